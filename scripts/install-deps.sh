@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs, from Debian's packages, whatever is missing to build Tarrowby ("build") or to build and
+# test it ("test"). Uses sudo when not run as root. Safe to run again: it installs only what is
+# missing.
+set -euo pipefail
+
+what="${1:-build}"
+
+build_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-svg-dev libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins
+)
+test_packages=(
+    xvfb xauth openbox xdotool x11-utils
+    faketime libfaketime
+    mutt tmux
+    desktop-file-utils appstream
+    clang libclang-rt-dev
+    dpkg-dev file fakeroot
+)
+
+packages=("${build_packages[@]}")
+if [[ "$what" == test ]]; then
+    packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+if [[ "$(id -u)" != 0 ]]; then
+    sudo_cmd=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -q
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

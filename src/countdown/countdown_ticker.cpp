@@ -1,0 +1,23 @@
+#include "countdown_ticker.h"
+
+#include "countdown_text.h"
+#include "date_functions.h"
+
+namespace tarrowby {
+
+CountdownTicker::CountdownTicker(const Clock& clock, SignatureFileWriter& writer)
+    : m_clock(clock)
+    , m_writer(writer)
+{
+}
+
+void CountdownTicker::Tick(EventRecord& record, CountdownDisplay& display)
+{
+    BreakDown(record, Now(m_clock));
+    display.setCountdownTitle(CountdownText(record));
+    const QString title = display.countdownTitle();
+    display.setTimeDisplay(title);
+    m_writer.write(record.SignatureFile, SignatureLine(record.SignatureText, title));
+}
+
+} // namespace tarrowby

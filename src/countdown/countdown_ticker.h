@@ -1,0 +1,26 @@
+#pragma once
+
+#include "clock.h"
+#include "countdown_display.h"
+#include "event_record.h"
+#include "signature_file_writer.h"
+
+namespace tarrowby {
+
+// Runs Tick: once at start-up, once a second and at every apply.
+class CountdownTicker
+{
+public:
+    CountdownTicker(const Clock& clock, SignatureFileWriter& writer);
+
+    // Breaks the time left down into the record, shows the countdown as the title and the
+    // TimeDisplay caption, and rewrites the signature file from the title as it now reads.
+    // A signature file that cannot be written stops nothing: the failure is kept in the writer.
+    void Tick(EventRecord& record, CountdownDisplay& display);
+
+private:
+    const Clock& m_clock;
+    SignatureFileWriter& m_writer;
+};
+
+} // namespace tarrowby

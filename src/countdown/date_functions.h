@@ -1,0 +1,47 @@
+#pragma once
+
+#include "clock.h"
+#include "date_value.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+namespace tarrowby {
+
+enum class DateInterval {
+    Day,    // "d"
+    Hour,   // "h"
+    Minute, // "n"
+    Second, // "s"
+};
+
+// The current local date and time, whole seconds.
+DateValue Now(const Clock& clock);
+
+// Today at 00:00:00.
+DateValue Date(const Clock& clock);
+
+// The same time of day `count` calendar days later (earlier when negative). Only Day is
+// meaningful to the program; the other intervals add plain seconds.
+DateValue DateAdd(DateInterval interval, qint64 count, DateValue value);
+
+// Signed number of interval boundaries passed going from `from` to `to`: from 23:50 to 00:10 the
+// next day is one day and one hour; from 10:59:59 to 11:00:00 is one hour, minute and second.
+// Negative when `to` lies before `from`. 64 bits, so any span of years 100..9999 fits.
+qint64 DateDiff(DateInterval interval, DateValue from, DateValue to);
+
+// `value` in EventDatePattern, "mmmm d, yyyy  h:Nn:Ss AM/PM": the month's full name in the
+// locale's language, then e.g. "July 5, 2006  11:15:45 PM". Digits are ASCII and "AM"/"PM" are
+// those two letters in every language, so the text reads back through CDate anywhere.
+QString Format(DateValue value, const QLocale& locale);
+
+// Parses a date typed by the user or read from the settings. Accepts EventDatePattern with the
+// locale's or English month names (any letter case, with or without the time, 12- or 24-hour
+// clock), ISO 8601, and the locale's own short and long date and date-time forms. A date alone is
+// that day at midnight. nullopt for empty text, impossible dates or times, years outside
+// 100..9999 and anything else.
+std::optional<DateValue> CDate(const QString& text, const QLocale& locale);
+
+} // namespace tarrowby

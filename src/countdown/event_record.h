@@ -1,0 +1,34 @@
+#pragma once
+
+#include "date_value.h"
+
+#include <QString>
+
+namespace tarrowby {
+
+// The one event being counted down to, how its countdown is shown and where the signature goes.
+// The main window owns the single instance; the countdown and the settings store read and write
+// its fields in place.
+struct EventRecord
+{
+    // The countdown as the last tick broke it down. A part whose unit is not shown keeps the
+    // value of an earlier tick.
+    qint32 DaysLeft = 0;
+    qint32 HoursLeft = 0;
+    qint32 MinutesLeft = 0;
+    qint32 SecondsLeft = 0;
+
+    DateValue EventDate;
+    QString SignatureText; // may hold line breaks
+    QString SignatureFile;
+    QString SettingsSection; // the executable's name: each copy keeps its own settings
+    QString IconFile;        // empty: the built-in icon
+
+    // States of the unit check boxes: 1 shown, 0 not. Compared with 1, never tested for non-zero,
+    // because a hand-edited store can leave other numbers here until the boxes are synced.
+    qint16 ShowHours = 0;
+    qint16 ShowMinutes = 0;
+    qint16 ShowSeconds = 0;
+};
+
+} // namespace tarrowby

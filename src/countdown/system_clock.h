@@ -1,0 +1,13 @@
+#pragma once
+
+#include "clock.h"
+
+namespace tarrowby {
+
+class SystemClock final : public Clock
+{
+public:
+    qint64 localMilliseconds() const override;
+};
+
+} // namespace tarrowby

@@ -1,0 +1,144 @@
+#include "settings_store.h"
+
+#include "countdown/date_functions.h"
+#include "settings_keys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace tarrowby {
+
+namespace {
+
+// The text of a stored value, or nullopt when the key is missing. A hand-edited value with an
+// unquoted comma comes back from the store as a list; joined again it is the text that was typed.
+std::optional<QString> storedText(const QSettings& settings, QLatin1String key)
+{
+    const QVariant value = settings.value(key);
+    if (!value.isValid())
+        return std::nullopt;
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1String(", "));
+    if (!value.canConvert<QString>())
+        return std::nullopt;
+    return value.toString();
+}
+
+void loadText(const QSettings& settings, QLatin1String key, QString& field)
+{
+    if (const auto text = storedText(settings, key))
+        field = *text;
+}
+
+void loadFlag(const QSettings& settings, QLatin1String key, qint16& field)
+{
+    bool ok = false;
+    const qint16 flag = storedText(settings, key).value_or(QString()).trimmed().toShort(&ok);
+    if (ok)
+        field = flag;
+}
+
+QString statusReason(QSettings::Status status)
+{
+    switch (status) {
+    case QSettings::AccessError:
+        return QStringLiteral("it cannot be written");
+    case QSettings::FormatError:
+        return QStringLiteral("it is not a valid settings file");
+    case QSettings::NoError:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(SettingsLocation location, const Clock& clock, const QLocale& locale)
+    : m_location(std::move(location))
+    , m_clock(clock)
+    , m_locale(locale)
+{
+}
+
+void SettingsStore::LoadSettings(EventRecord& record) const
+{
+    const std::unique_ptr<QSettings> settings = m_location(record.SettingsSection);
+    if (const auto date = storedText(*settings, SettingsKey::StartDate)) {
+        if (const auto value = CDate(*date, m_locale))
+            record.EventDate = *value;
+    }
+    loadText(*settings, SettingsKey::Signature, record.SignatureText);
+    loadText(*settings, SettingsKey::Filename, record.SignatureFile);
+    loadFlag(*settings, SettingsKey::ShowHours, record.ShowHours);
+    loadFlag(*settings, SettingsKey::ShowMinutes, record.ShowMinutes);
+    loadFlag(*settings, SettingsKey::ShowSeconds, record.ShowSeconds);
+    loadText(*settings, SettingsKey::Icon, record.IconFile);
+}
+
+bool SettingsStore::SaveSettings(const EventRecord& record)
+{
+    const std::unique_ptr<QSettings> settings = m_location(record.SettingsSection);
+    settings->setValue(SettingsKey::StartDate, Format(record.EventDate, m_locale));
+    settings->setValue(SettingsKey::Signature, record.SignatureText);
+    settings->setValue(SettingsKey::Filename, record.SignatureFile);
+    settings->setValue(SettingsKey::ShowHours, QString::number(record.ShowHours));
+    settings->setValue(SettingsKey::ShowMinutes, QString::number(record.ShowMinutes));
+    settings->setValue(SettingsKey::ShowSeconds, QString::number(record.ShowSeconds));
+    settings->setValue(SettingsKey::Icon, record.IconFile);
+    return finishWrite(*settings, QStringLiteral("save the settings to"));
+}
+
+bool SettingsStore::DeleteSettings(const EventRecord& record)
+{
+    std::unique_ptr<QSettings> settings = m_location(record.SettingsSection);
+    settings->clear();
+    if (!finishWrite(*settings, QStringLiteral("delete the settings in")))
+        return false;
+    // Where the section is a file of its own, the emptied file goes too. (In the registry the
+    // "file name" is a key path, which is no file.)
+    const QString fileName = settings->fileName();
+    settings.reset();
+    if (QFileInfo(fileName).isFile())
+        QFile::remove(fileName);
+    return true;
+}
+
+bool SettingsStore::finishWrite(QSettings& settings, const QString& action)
+{
+    settings.sync();
+    const QString reason = statusReason(settings.status());
+    if (reason.isEmpty()) {
+        m_notice.clear();
+        return true;
+    }
+    m_notice.set(QStringLiteral("Cannot %1 %2: %3").arg(action, settings.fileName(), reason));
+    return false;
+}
+
+bool SettingsStore::ApplyFirstRunDefaults(EventRecord& record)
+{
+    if (!record.SignatureFile.isEmpty())
+        return false;
+    record.EventDate = DateAdd(DateInterval::Day, 30, Date(m_clock));
+    record.SignatureText = QStringLiteral("I Can't Wait!");
+    record.SignatureFile = defaultSignatureFile();
+    record.IconFile.clear();
+    record.ShowHours = 0;
+    record.ShowMinutes = 0;
+    record.ShowSeconds = 0;
+    SaveSettings(record);
+    return true;
+}
+
+QString SettingsStore::defaultSignatureFile()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:\\Vornak.txt");
+#else
+    return QDir::home().filePath(QStringLiteral("Vornak.txt"));
+#endif
+}
+
+} // namespace tarrowby

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "countdown/clock.h"
+#include "countdown/event_record.h"
+#include "countdown/failure_notice.h"
+#include "settings_location.h"
+
+#include <QLocale>
+
+namespace tarrowby {
+
+// Keeps the event and its display choices between runs, under the application "Tarrowby" and the
+// record's SettingsSection.
+class SettingsStore
+{
+public:
+    SettingsStore(SettingsLocation location, const Clock& clock,
+                  const QLocale& locale = QLocale::system());
+
+    // Reads the seven keys into the record. Never fails outward: a missing key or a value that
+    // does not convert leaves only its own field as it was.
+    void LoadSettings(EventRecord& record) const;
+
+    // Writes the seven keys. On failure the reason is kept in failure() and reported once;
+    // nothing in the record is lost.
+    bool SaveSettings(const EventRecord& record);
+
+    // Removes the record's whole section, so that the next start is a first run.
+    bool DeleteSettings(const EventRecord& record);
+
+    // A record without a signature file name is a first run: it gets the defaults, which are
+    // saved at once. Returns true when it did so.
+    bool ApplyFirstRunDefaults(EventRecord& record);
+
+    // Empty while the store can be written.
+    QString failure() const { return m_notice.message(); }
+
+    // The first-run signature file: "C:\Vornak.txt" on Windows, Vornak.txt in the home folder
+    // elsewhere.
+    static QString defaultSignatureFile();
+
+private:
+    bool finishWrite(QSettings& settings, const QString& action);
+
+    SettingsLocation m_location;
+    const Clock& m_clock;
+    QLocale m_locale;
+    FailureNotice m_notice;
+};
+
+} // namespace tarrowby
