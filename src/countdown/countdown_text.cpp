@@ -63,12 +63,12 @@ void BreakDown(EventRecord& record, DateValue now)
         parts.hours = std::llabs(DateDiff(DateInterval::Hour, now, event)) - 24 * parts.days;
         borrowHour(parts);
         if (record.ShowMinutes == 1) {
-            parts.minutes = std::llabs(DateDiff(DateInterval::Minute, now, event))
-                            - 1440 * parts.days - 60 * parts.hours;
+            parts.minutes = std::llabs(DateDiff(DateInterval::Minute, now, event)) -
+                            1440 * parts.days - 60 * parts.hours;
             borrowMinute(parts);
             if (record.ShowSeconds == 1) {
-                parts.seconds = std::llabs(DateDiff(DateInterval::Second, now, event))
-                                - 86400 * parts.days - 3600 * parts.hours - 60 * parts.minutes;
+                parts.seconds = std::llabs(DateDiff(DateInterval::Second, now, event)) -
+                                86400 * parts.days - 3600 * parts.hours - 60 * parts.minutes;
                 borrowSecond(parts);
                 record.SecondsLeft = qint32(parts.seconds);
             }

@@ -8,8 +8,7 @@ namespace tarrowby {
 CountdownTicker::CountdownTicker(const Clock& clock, SignatureFileWriter& writer)
     : m_clock(clock)
     , m_writer(writer)
-{
-}
+{}
 
 void CountdownTicker::Tick(EventRecord& record, CountdownDisplay& display)
 {

@@ -51,12 +51,12 @@ QString Format(DateValue value, const QLocale& locale)
     const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
     // Built by concatenation rather than arg(): a month name is data, not a template.
     QString text = locale.standaloneMonthName(date.month(), QLocale::LongFormat);
-    text += QLatin1Char(' ') + QString::number(date.day()) + QLatin1String(", ")
-            + QString::number(date.year()).rightJustified(4, u'0') + QLatin1String("  ")
-            + QString::number(hour12) + QLatin1Char(':')
-            + QString::number(time.minute()).rightJustified(2, u'0') + QLatin1Char(':')
-            + QString::number(time.second()).rightJustified(2, u'0')
-            + QLatin1String(time.hour() < 12 ? " AM" : " PM");
+    text += QLatin1Char(' ') + QString::number(date.day()) + QLatin1String(", ") +
+            QString::number(date.year()).rightJustified(4, u'0') + QLatin1String("  ") +
+            QString::number(hour12) + QLatin1Char(':') +
+            QString::number(time.minute()).rightJustified(2, u'0') + QLatin1Char(':') +
+            QString::number(time.second()).rightJustified(2, u'0') +
+            QLatin1String(time.hour() < 12 ? " AM" : " PM");
     return text;
 }
 

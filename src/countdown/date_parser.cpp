@@ -25,8 +25,8 @@ std::vector<MonthName> monthNames(const QLocale& locale)
     for (const QLocale& source : {locale, QLocale::c()}) {
         for (int month = 1; month <= 12; ++month) {
             for (const QLocale::FormatType form : {QLocale::LongFormat, QLocale::ShortFormat}) {
-                for (const QString& name : {source.monthName(month, form),
-                                            source.standaloneMonthName(month, form)}) {
+                for (const QString& name :
+                     {source.monthName(month, form), source.standaloneMonthName(month, form)}) {
                     const QString folded = name.simplified().toCaseFolded();
                     if (!folded.isEmpty())
                         names.push_back({folded, month});
@@ -99,8 +99,9 @@ std::optional<DateValue> parseMonthNamePattern(const QString& simplified, const 
 std::optional<DateValue> parseIso(const QString& simplified)
 {
     static const QRegularExpression pattern(
-        QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})(?:[T ]([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?)"
-                       R"((?:[.,][0-9]+)? ?(Z|[+-][0-9]{2}(?::?[0-9]{2})?)?)?$)"),
+        QStringLiteral(
+            R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})(?:[T ]([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?)"
+            R"((?:[.,][0-9]+)? ?(Z|[+-][0-9]{2}(?::?[0-9]{2})?)?)?$)"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(simplified);
     if (!match.hasMatch())
@@ -125,8 +126,7 @@ std::optional<DateValue> parseIso(const QString& simplified)
     }
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    const QDateTime local =
-        QDateTime(date, time, QTimeZone(offset)).toLocalTime();
+    const QDateTime local = QDateTime(date, time, QTimeZone(offset)).toLocalTime();
     return DateValue::fromDateTime(local.date(), local.time());
 }
 

@@ -60,8 +60,8 @@ QString renameOver(const QString& from, const QString& to)
 QString writeInPlace(const QString& target, const QByteArray& bytes)
 {
     QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
-        || !file.flush())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush())
         return file.errorString();
     return QString();
 }
@@ -73,17 +73,17 @@ QString replaceFile(const QString& path, const QByteArray& bytes)
     const QFileInfo target(resolveLinks(path));
     if (target.isDir())
         return QStringLiteral("it is a folder");
-    QTemporaryFile temporary(target.absolutePath() + QLatin1String("/.") + target.fileName()
-                             + QLatin1String(".XXXXXX"));
+    QTemporaryFile temporary(target.absolutePath() + QLatin1String("/.") + target.fileName() +
+                             QLatin1String(".XXXXXX"));
     if (!temporary.open())
         return temporary.errorString();
     if (temporary.write(bytes) != bytes.size() || !temporary.flush())
         return temporary.errorString();
     // A new file gets the usual rw-r--r--; a file that is there keeps what its owner gave it.
-    const QFile::Permissions permissions = target.exists()
-                                               ? target.permissions()
-                                               : QFile::ReadOwner | QFile::WriteOwner
-                                                     | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions permissions =
+        target.exists()
+            ? target.permissions()
+            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     temporary.setPermissions(permissions);
     temporary.close();
     QString error = renameOver(temporary.fileName(), target.absoluteFilePath());

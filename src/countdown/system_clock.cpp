@@ -10,8 +10,8 @@ qint64 SystemClock::localMilliseconds() const
 {
     static const qint64 zeroDay = QDate(1899, 12, 30).toJulianDay();
     const QDateTime now = QDateTime::currentDateTime();
-    return (now.date().toJulianDay() - zeroDay) * DateValue::SecondsPerDay * 1000
-           + now.time().msecsSinceStartOfDay();
+    return (now.date().toJulianDay() - zeroDay) * DateValue::SecondsPerDay * 1000 +
+           now.time().msecsSinceStartOfDay();
 }
 
 } // namespace tarrowby

@@ -20,8 +20,9 @@ inline constexpr auto Icon = QLatin1String("Icon");
 } // namespace SettingsKey
 
 inline constexpr std::array AllSettingsKeys = {
-    SettingsKey::StartDate,   SettingsKey::Signature,   SettingsKey::Filename, SettingsKey::ShowHours,
-    SettingsKey::ShowMinutes, SettingsKey::ShowSeconds, SettingsKey::Icon,
+    SettingsKey::StartDate, SettingsKey::Signature,   SettingsKey::Filename,
+    SettingsKey::ShowHours, SettingsKey::ShowMinutes, SettingsKey::ShowSeconds,
+    SettingsKey::Icon,
 };
 
 } // namespace tarrowby

@@ -59,8 +59,7 @@ SettingsStore::SettingsStore(SettingsLocation location, const Clock& clock, cons
     : m_location(std::move(location))
     , m_clock(clock)
     , m_locale(locale)
-{
-}
+{}
 
 void SettingsStore::LoadSettings(EventRecord& record) const
 {

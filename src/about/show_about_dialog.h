@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+namespace tarrowby {
+
+// Shows the About dialog modally over `parent`, with the platform's own System Information lookup.
+void ShowAboutDialog(QWidget* parent);
+
+} // namespace tarrowby
