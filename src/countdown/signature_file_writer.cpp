@@ -1,7 +1,8 @@
 #include "signature_file_writer.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <filesystem>
 #include <system_error>
@@ -67,32 +68,52 @@ QString writeInPlace(const QString& target, const QByteArray& bytes)
 }
 #endif
 
+// Beside the target, hidden, and named for this process so that two copies of the program writing
+// to one folder never share it.
+QString temporaryNameFor(const QFileInfo& target)
+{
+    return target.absolutePath() + QLatin1String("/.") + target.fileName() + QLatin1Char('.') +
+           QString::number(QCoreApplication::applicationPid()) + QLatin1String(".tmp");
+}
+
+// Creates the temporary file afresh: NewOnly refuses anything already there, a planted link
+// included. What is there can only be our own leftover from a crash, so it is removed once.
+bool openNew(QFile& file)
+{
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return true;
+    if (!QFileInfo(file.fileName()).isSymbolicLink() && !QFileInfo::exists(file.fileName()))
+        return false;
+    return QFile::remove(file.fileName()) && file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+}
+
 // Returns the reason for a failure, or an empty string.
 QString replaceFile(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo target(resolveLinks(path));
     if (target.isDir())
         return QStringLiteral("it is a folder");
-    QTemporaryFile temporary(target.absolutePath() + QLatin1String("/.") + target.fileName() +
-                             QLatin1String(".XXXXXX"));
-    if (!temporary.open())
-        return temporary.errorString();
-    if (temporary.write(bytes) != bytes.size() || !temporary.flush())
+    QFile temporary(temporaryNameFor(target));
+    if (!openNew(temporary))
         return temporary.errorString();
     // A new file gets the usual rw-r--r--; a file that is there keeps what its owner gave it.
     const QFile::Permissions permissions =
         target.exists()
             ? target.permissions()
             : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const bool written = temporary.write(bytes) == bytes.size() && temporary.flush();
+    QString error = written ? QString() : temporary.errorString();
+    // Best effort: some file systems (FAT on a USB stick) have no permissions to set.
     temporary.setPermissions(permissions);
     temporary.close();
-    QString error = renameOver(temporary.fileName(), target.absoluteFilePath());
+    if (error.isEmpty())
+        error = renameOver(temporary.fileName(), target.absoluteFilePath());
 #ifdef Q_OS_WIN
     if (!error.isEmpty())
         error = writeInPlace(target.absoluteFilePath(), bytes);
 #endif
-    if (error.isEmpty())
-        temporary.setAutoRemove(false);
+    if (!error.isEmpty())
+        QFile::remove(temporary.fileName());
     return error;
 }
 
