@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+
+namespace tarrowby {
+
+// The program's product name: the About dialog's title and the title of its messages.
+inline constexpr auto ApplicationTitle = QLatin1String("Tarrowby");
+
+// "Version major.minor.patch" of this build, each part in plain decimal.
+QString ApplicationVersionText();
+
+} // namespace tarrowby
