@@ -71,7 +71,11 @@ void QelAboutForm::createTexts()
     m_lblTitle = createLabel(QStringLiteral("lblTitle"), ApplicationTitle);
     QFont titleFont = m_lblTitle->font();
     titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    // A font may be set in pixels, and then has no point size to scale.
+    if (titleFont.pointSizeF() > 0)
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    else
+        titleFont.setPixelSize(titleFont.pixelSize() * 3 / 2);
     m_lblTitle->setFont(titleFont);
     m_lblTitle->setMinimumWidth(scaled(4476));
 

@@ -100,18 +100,24 @@ void QelAboutFormTest::isAFixedDialogWithoutMinimiseOrMaximise()
 
 void QelAboutFormTest::fitsItsTextsAtAnyFontSize_data()
 {
-    QTest::addColumn<int>("pointSize");
-    QTest::newRow("small") << 7;
-    QTest::newRow("ordinary") << 10;
-    QTest::newRow("large") << 18;
-    QTest::newRow("very large") << 28;
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("inPixels");
+    QTest::newRow("small") << 7 << false;
+    QTest::newRow("ordinary") << 10 << false;
+    QTest::newRow("large") << 18 << false;
+    QTest::newRow("very large") << 28 << false;
+    QTest::newRow("set in pixels") << 20 << true;
 }
 
 void QelAboutFormTest::fitsItsTextsAtAnyFontSize()
 {
-    QFETCH(int, pointSize);
+    QFETCH(int, size);
+    QFETCH(bool, inPixels);
     QFont font = QApplication::font();
-    font.setPointSize(pointSize);
+    if (inPixels)
+        font.setPixelSize(size);
+    else
+        font.setPointSize(size);
     QApplication::setFont(font);
 
     AboutFixture about;
