@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever is missing to build Tarrowby ("build") or to build and
-# test it ("test"). Uses sudo when not run as root. Safe to run again: it installs only what is
-# missing.
+# Installs, from Debian's packages, whatever is missing to build Tarrowby ("build"), to build and
+# test it ("test"), or also to run the whole-program benchmarks in bench/ ("bench"). Uses sudo
+# when not run as root. Safe to run again: it installs only what is missing.
 set -euo pipefail
 
 what="${1:-build}"
@@ -18,11 +18,18 @@ test_packages=(
     desktop-file-utils appstream
     clang libclang-rt-dev
     dpkg-dev file fakeroot
+    python3
+)
+bench_packages=(
+    imagemagick
 )
 
 packages=("${build_packages[@]}")
-if [[ "$what" == test ]]; then
+if [[ "$what" == test || "$what" == bench ]]; then
     packages+=("${test_packages[@]}")
+fi
+if [[ "$what" == bench ]]; then
+    packages+=("${bench_packages[@]}")
 fi
 
 missing=()

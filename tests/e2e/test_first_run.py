@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""The real program under a fixed clock: the window title, the signature file and the settings
+file agree with the countdown for that clock, on a first run and with an event already set."""
+
+import os
+
+import e2e_support as e2e
+
+
+def check_first_run(session):
+    # 5 July 2026, 10:00: the first-run event is 4 August at midnight, 30 day boundaries away.
+    program = session.start(clock="2026-07-05 10:00:00")
+    signature_file = session.path("Vornak.txt")
+    line = e2e.wait_for("the default signature file", lambda: e2e.read_text(signature_file))
+    assert line == "I Can't Wait! (30 Days To Go!)\n", f"signature file holds {line!r}"
+    assert program.title() == "30 Days To Go!", f"title {program.title()!r}"
+    e2e.wait_for("the window to be minimised", lambda: program.state() == "Iconic", timeout=5)
+
+    settings = e2e.read_settings(session.settings_path())
+    assert settings is not None, "no settings file after the first run"
+    missing = [key for key in e2e.SETTINGS_KEYS if key not in settings]
+    assert not missing, f"settings lack {missing}: {settings}"
+    expected = {
+        "StartDate": "August 4, 2026  12:00:00 AM",
+        "Signature": "I Can't Wait!",
+        "Filename": signature_file,
+        "ShowHours": "0",
+        "ShowMinutes": "0",
+        "ShowSeconds": "0",
+        "Icon": "",
+    }
+    assert settings == expected, f"settings {settings}, expected {expected}"
+    program.stop()
+    os.remove(signature_file)
+
+
+def check_set_event(session):
+    # From 5 July 2026 10:00:00 to 25 December 18:30:00 is 173 days, 8 hours and 30 minutes.
+    signature_file = session.path("news", "countdown.sig")
+    e2e.write_settings(session.settings_path(), {
+        "StartDate": "December 25, 2026  6:30:00 PM",
+        "Signature": "Home for the holidays",
+        "Filename": signature_file,
+        "ShowHours": "1",
+        "ShowMinutes": "1",
+        "ShowSeconds": "1",
+        "Icon": "",
+    })
+    session.run(["mkdir", "-p", session.path("news")])
+    program = session.start(clock="2026-07-05 10:00:00")
+    countdown = "173 Days 8 Hours 30 Minutes 0 Seconds To Go!"
+    line = e2e.wait_for("the signature file", lambda: e2e.read_text(signature_file))
+    assert line == f"Home for the holidays ({countdown})\n", f"signature file holds {line!r}"
+    assert program.title() == countdown, f"title {program.title()!r}"
+    assert e2e.read_text(session.path("Vornak.txt")) is None, "the default file was written too"
+    program.stop()
+
+
+def test(session):
+    check_first_run(session)
+    check_set_event(session)
+
+
+if __name__ == "__main__":
+    e2e.main(test)

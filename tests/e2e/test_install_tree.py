@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""`cmake --install` puts the program, its desktop entry, its icons and its AppStream metainfo in
+place, and the desktop entry and metainfo pass their validators."""
+
+import configparser
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+APP_ID = "org.example.Tarrowby"
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def run(argv):
+    result = subprocess.run(argv, capture_output=True, text=True)
+    assert result.returncode == 0, (
+        f"{' '.join(argv)} failed ({result.returncode}):\n{result.stdout}{result.stderr}")
+    return result.stdout
+
+
+def check(build_dir, prefix):
+    run(["cmake", "--install", build_dir, "--prefix", prefix])
+    share = os.path.join(prefix, "share")
+    program = os.path.join(prefix, "bin", "tarrowby")
+    assert os.access(program, os.X_OK), f"no program at {program}"
+
+    desktop = os.path.join(share, "applications", f"{APP_ID}.desktop")
+    run(["desktop-file-validate", desktop])
+    entry = configparser.ConfigParser(interpolation=None)
+    entry.optionxform = str
+    entry.read(desktop, encoding="utf-8")
+    keys = entry["Desktop Entry"]
+    for key in ("Name", "Comment", "Icon", "Exec"):
+        assert keys.get(key), f"the desktop entry has no {key}"
+    assert "Utility" in keys["Categories"].split(";"), keys["Categories"]
+    assert keys["Exec"].split()[0] == "tarrowby", f"Exec={keys['Exec']}"
+
+    icons = os.path.join(share, "icons", "hicolor")
+    wanted = [os.path.join(icons, f"{s}x{s}", "apps", f"{keys['Icon']}.png") for s in ICON_SIZES]
+    wanted.append(os.path.join(icons, "scalable", "apps", f"{keys['Icon']}.svg"))
+    missing = [path for path in wanted if not os.path.isfile(path)]
+    assert not missing, f"icons missing: {missing}"
+
+    metainfo = os.path.join(share, "metainfo", f"{APP_ID}.metainfo.xml")
+    run(["appstreamcli", "validate", "--no-net", "--strict", metainfo])
+    # The tree check also matches the metainfo's launchable to the installed desktop entry.
+    run(["appstreamcli", "validate-tree", "--no-net", prefix])
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(f"usage: {sys.argv[0]} <build folder>")
+    for tool in ("desktop-file-validate", "appstreamcli"):
+        if shutil.which(tool) is None:
+            sys.exit(f"FAIL: {tool} is missing; run scripts/install-deps.sh test")
+    prefix = tempfile.mkdtemp(prefix="tarrowby-install-")
+    try:
+        check(sys.argv[1], prefix)
+    except AssertionError as error:
+        sys.exit(f"FAIL: {error}")
+    finally:
+        shutil.rmtree(prefix, ignore_errors=True)
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()
