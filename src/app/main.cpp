@@ -1,28 +1,41 @@
-#include "countdown/countdown_ticker.h"
+#include "about/show_about_dialog.h"
 #include "countdown/system_clock.h"
-#include "main_window/placeholder_window.h"
-#include "settings/settings_store.h"
+#include "main_window/file_dialogs.h"
+#include "main_window/message_boxes.h"
+#include "main_window/qel_form.h"
+#include "settings/settings_location.h"
 
 #include <QApplication>
-#include <QTimer>
+#include <QStringList>
 
 int main(int argc, char* argv[])
 {
     using namespace tarrowby;
     QApplication app(argc, argv);
+    // The name only, not the display name: Qt would add a display name to every window title,
+    // and the title is the countdown alone.
+    QApplication::setApplicationName(QStringLiteral("Tarrowby"));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(TARROWBY_VERSION_MAJOR)
+                                            .arg(TARROWBY_VERSION_MINOR)
+                                            .arg(TARROWBY_VERSION_PATCH));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarrowby"));
+
     SystemClock clock;
-    SignatureFileWriter writer;
-    CountdownTicker ticker(clock, writer);
-    SettingsStore store(NativeSettingsLocation(), clock);
-    EventRecord record;
-    record.SettingsSection = SettingsSectionFor(QString::fromLocal8Bit(argv[0]));
-    store.LoadSettings(record);
-    store.ApplyFirstRunDefaults(record);
-    PlaceholderWindow window;
-    ticker.Tick(record, window);
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, &window, [&] { ticker.Tick(record, window); });
-    timer.start(1000);
-    window.showMinimized();
+    QtFileDialogs fileDialogs;
+    QtMessageBoxes messageBoxes;
+    // The name the program was started by, links not followed: a link under another name keeps
+    // an event of its own.
+    const QStringList arguments = QApplication::arguments();
+    QelForm window({
+        .clock = clock,
+        .settingsLocation = NativeSettingsLocation(),
+        .fileDialogs = fileDialogs,
+        .messageBoxes = messageBoxes,
+        .showAbout = &ShowAboutDialog,
+        .endProgram = [] { QApplication::exit(0); },
+        .executablePath = arguments.isEmpty() ? QString() : arguments.first(),
+    });
+    window.showMinimisedAtStart();
     return app.exec();
 }

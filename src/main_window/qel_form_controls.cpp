@@ -1,0 +1,222 @@
+#include "qel_form_controls.h"
+
+#include "default_icon.h"
+#include "multi_line_box.h"
+#include "status_line.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarrowby {
+
+namespace {
+
+// Heights in lines of text.
+constexpr int SignatureLines = 5;
+constexpr int FileNameLines = 2;
+constexpr int CountdownLines = 2;
+
+QPlainTextEdit* createBox(QWidget* window, const QString& name, int lines)
+{
+    auto* box = new MultiLineBox(lines, window);
+    box->setObjectName(name);
+    return box;
+}
+
+QPlainTextEdit* createFileNameBox(QWidget* window, const QString& name)
+{
+    // Names come only from the file dialogs, which focusing the box opens.
+    QPlainTextEdit* box = createBox(window, name, FileNameLines);
+    box->setReadOnly(true);
+    return box;
+}
+
+} // namespace
+
+QelFormControls::QelFormControls(QWidget* window)
+    : m_window(window)
+{
+    auto* rows = new QVBoxLayout(window);
+    const int gap = window->fontMetrics().lineSpacing() * 3 / 4;
+    rows->setSpacing(gap);
+    rows->setContentsMargins(gap, gap / 2, gap, gap);
+    // Fixed, and exactly what the rows need at the window's font.
+    rows->setSizeConstraint(QLayout::SetFixedSize);
+
+    createCountdownRow(rows);
+    createDateRows(rows);
+    createSignatureRows(rows);
+    createSignatureFileRows(rows);
+    createIconRows(rows);
+    createUnitRow(rows);
+    createButtonRow(rows);
+    createStatusRow(rows);
+    setTabOrder();
+}
+
+void QelFormControls::createCountdownRow(QVBoxLayout* rows)
+{
+    TimeDisplay = createLabel(QStringLiteral("TimeDisplay"), QString());
+    TimeDisplay->setAlignment(Qt::AlignCenter);
+    TimeDisplay->setWordWrap(true);
+    QFont font = TimeDisplay->font();
+    font.setBold(true);
+    TimeDisplay->setFont(font);
+    // Room for two lines whatever the countdown says, so the window never resizes as it ticks.
+    TimeDisplay->setFixedHeight(CountdownLines * QFontMetrics(font).lineSpacing());
+    TimeDisplay->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    rows->addWidget(TimeDisplay);
+}
+
+void QelFormControls::createDateRows(QVBoxLayout* rows)
+{
+    Label2 = createLabel(QStringLiteral("Label2"), QStringLiteral("Event Date:"));
+    DateField = new QLineEdit(m_window);
+    DateField->setObjectName(QStringLiteral("DateField"));
+    Label2->setBuddy(DateField);
+    addGroup(rows, Label2)->addWidget(DateField);
+}
+
+void QelFormControls::createSignatureRows(QVBoxLayout* rows)
+{
+    UsenetSignature =
+        createLabel(QStringLiteral("UsenetSignature"), QStringLiteral("Usenet Signature:"));
+    // An invisible spot over the right end of the caption; double-clicking it wipes the settings.
+    HiddenReset = createLabel(QStringLiteral("HiddenReset"), QString());
+    const int side = UsenetSignature->sizeHint().height();
+    HiddenReset->setFixedSize(side * 3 / 2, side);
+
+    auto* caption = new QGridLayout;
+    caption->setContentsMargins(0, 0, 0, 0);
+    caption->addWidget(UsenetSignature, 0, 0);
+    caption->addWidget(HiddenReset, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    HiddenReset->raise();
+
+    SignatureField = createBox(m_window, QStringLiteral("SignatureField"), SignatureLines);
+    UsenetSignature->setBuddy(SignatureField);
+
+    auto* group = new QVBoxLayout;
+    group->setSpacing(m_window->fontMetrics().lineSpacing() / 6);
+    group->addLayout(caption);
+    group->addWidget(SignatureField);
+    rows->addLayout(group);
+}
+
+void QelFormControls::createSignatureFileRows(QVBoxLayout* rows)
+{
+    Label3 = createLabel(QStringLiteral("Label3"), QStringLiteral("Signature Filename:"));
+    SigFileField = createFileNameBox(m_window, QStringLiteral("SigFileField"));
+    addGroup(rows, Label3)->addWidget(SigFileField);
+}
+
+void QelFormControls::createIconRows(QVBoxLayout* rows)
+{
+    Label1 = createLabel(QStringLiteral("Label1"), QStringLiteral("Icon Filename:"));
+    IconDisplay = new QPushButton(m_window);
+    IconDisplay->setObjectName(QStringLiteral("IconDisplay"));
+    IconDisplay->setIcon(DefaultIcon());
+    IconDisplay->setIconSize(QSize(32, 32));
+    IconDisplay->setToolTip(QStringLiteral("Choose Icon"));
+    IconFileField = createFileNameBox(m_window, QStringLiteral("IconFileField"));
+    // The picture button is as tall as the box beside it, and a little wider.
+    const int height = IconFileField->sizeHint().height();
+    IconDisplay->setFixedSize(qMax(height * 6 / 5, 40), height);
+
+    auto* line = new QHBoxLayout;
+    line->addWidget(IconDisplay);
+    line->addWidget(IconFileField, 1);
+    addGroup(rows, Label1)->addLayout(line);
+}
+
+void QelFormControls::createUnitRow(QVBoxLayout* rows)
+{
+    ShowHoursCheck = createCheck(QStringLiteral("ShowHoursCheck"), QStringLiteral("Show Hours"));
+    ShowMinutesCheck =
+        createCheck(QStringLiteral("ShowMinutesCheck"), QStringLiteral("Show Minutes"));
+    ShowSecondsCheck =
+        createCheck(QStringLiteral("ShowSecondsCheck"), QStringLiteral("Show Seconds"));
+    auto* line = new QHBoxLayout;
+    for (QCheckBox* check : {ShowHoursCheck, ShowMinutesCheck, ShowSecondsCheck})
+        line->addWidget(check, 1);
+    rows->addLayout(line);
+}
+
+void QelFormControls::createButtonRow(QVBoxLayout* rows)
+{
+    Button[OkIndex] = createButton(QStringLiteral("OK"));
+    Button[UndoIndex] = createButton(QStringLiteral("Undo"));
+    Button[ExitIndex] = createButton(QStringLiteral("Exit"));
+    for (int index = 0; index < int(Button.size()); ++index) {
+        Button[index]->setObjectName(QStringLiteral("Button"));
+        Button[index]->setProperty("index", index);
+    }
+    // Enter presses OK from anywhere but a focused button, which Enter presses instead.
+    Button[OkIndex]->setDefault(true);
+
+    About = createButton(QStringLiteral("About"));
+    About->setObjectName(QStringLiteral("About"));
+    About->setFocusPolicy(Qt::ClickFocus);
+
+    auto* line = new QHBoxLayout;
+    line->setSpacing(m_window->fontMetrics().lineSpacing() / 3);
+    line->addStretch(1);
+    for (QPushButton* button : {Button[OkIndex], Button[UndoIndex], Button[ExitIndex], About})
+        line->addWidget(button);
+    line->addStretch(1);
+    rows->addSpacing(m_window->fontMetrics().lineSpacing() / 3);
+    rows->addLayout(line);
+}
+
+void QelFormControls::createStatusRow(QVBoxLayout* rows)
+{
+    statusLine = new StatusLine(m_window);
+    statusLine->setObjectName(QStringLiteral("StatusLine"));
+    rows->addWidget(statusLine);
+}
+
+void QelFormControls::setTabOrder()
+{
+    // About is left out: Tab passes over it, a click still works.
+    QWidget* const order[] = {Button[OkIndex],  Button[UndoIndex], DateField,      SignatureField,
+                              SigFileField,     Button[ExitIndex], ShowHoursCheck, ShowMinutesCheck,
+                              ShowSecondsCheck, IconDisplay,       IconFileField};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+QLabel* QelFormControls::createLabel(const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, m_window);
+    label->setObjectName(name);
+    return label;
+}
+
+QPushButton* QelFormControls::createButton(const QString& text)
+{
+    auto* button = new QPushButton(text, m_window);
+    // A focused button answers Enter itself, as on the desktops this window comes from.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QCheckBox* QelFormControls::createCheck(const QString& name, const QString& text)
+{
+    auto* check = new QCheckBox(text, m_window);
+    check->setObjectName(name);
+    return check;
+}
+
+QVBoxLayout* QelFormControls::addGroup(QVBoxLayout* rows, QLabel* caption)
+{
+    auto* group = new QVBoxLayout;
+    group->setSpacing(m_window->fontMetrics().lineSpacing() / 6);
+    group->addWidget(caption);
+    rows->addLayout(group);
+    return group;
+}
+
+} // namespace tarrowby

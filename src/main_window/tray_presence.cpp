@@ -1,0 +1,50 @@
+#include "tray_presence.h"
+
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+namespace tarrowby {
+
+TrayPresence::TrayPresence(QWidget* window, QSystemTrayIcon* tray)
+    : QObject(window)
+    , m_window(window)
+    , m_tray(tray)
+{
+    if (!m_tray)
+        return;
+    connect(m_tray, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                    restoreWindow();
+            });
+}
+
+QSystemTrayIcon* TrayPresence::createIfAvailable(QObject* parent)
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return nullptr;
+    return new QSystemTrayIcon(parent);
+}
+
+void TrayPresence::setCountdown(const QString& countdown)
+{
+    if (m_tray && m_tray->toolTip() != countdown)
+        m_tray->setToolTip(countdown);
+}
+
+void TrayPresence::setIcon(const QIcon& icon)
+{
+    if (!m_tray)
+        return;
+    m_tray->setIcon(icon);
+    m_tray->show();
+}
+
+void TrayPresence::restoreWindow()
+{
+    m_window->showNormal();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+} // namespace tarrowby

@@ -1,0 +1,87 @@
+#include "unit_options.h"
+
+#include <QCheckBox>
+
+namespace tarrowby {
+
+namespace {
+
+qint16 flagOf(const QCheckBox* box)
+{
+    return box->isChecked() ? 1 : 0;
+}
+
+void clearAndDisable(QCheckBox* box)
+{
+    box->setChecked(false);
+    box->setEnabled(false);
+}
+
+} // namespace
+
+UnitOptions::UnitOptions(QCheckBox* hours, QCheckBox* minutes, QCheckBox* seconds, QObject* parent)
+    : QObject(parent)
+    , m_hours(hours)
+    , m_minutes(minutes)
+    , m_seconds(seconds)
+{
+    m_hours->setEnabled(true);
+    m_minutes->setEnabled(false);
+    m_seconds->setEnabled(false);
+    connect(m_hours, &QCheckBox::toggled, this, &UnitOptions::hoursChanged);
+    connect(m_minutes, &QCheckBox::toggled, this, &UnitOptions::minutesChanged);
+}
+
+void UnitOptions::setStates(qint16 hours, qint16 minutes, qint16 seconds)
+{
+    m_hours->setChecked(hours == 1);
+    m_minutes->setChecked(minutes == 1);
+    m_seconds->setChecked(seconds == 1);
+}
+
+void UnitOptions::SyncUnitOptions(EventRecord& record)
+{
+    if (m_seconds->isChecked()) {
+        m_minutes->setChecked(true);
+        m_hours->setChecked(true);
+        m_seconds->setEnabled(true);
+        m_minutes->setEnabled(true);
+    }
+    if (m_minutes->isChecked()) {
+        m_hours->setChecked(true);
+        m_minutes->setEnabled(true);
+    }
+    if (!m_hours->isChecked()) {
+        clearAndDisable(m_minutes);
+        clearAndDisable(m_seconds);
+    }
+    if (!m_minutes->isChecked())
+        clearAndDisable(m_seconds);
+    record.ShowHours = flagOf(m_hours);
+    record.ShowMinutes = flagOf(m_minutes);
+    record.ShowSeconds = flagOf(m_seconds);
+}
+
+void UnitOptions::hoursChanged(bool checked)
+{
+    if (checked) {
+        m_minutes->setEnabled(true);
+        m_seconds->setEnabled(m_minutes->isChecked());
+        return;
+    }
+    m_seconds->setChecked(false);
+    m_minutes->setChecked(false);
+    m_minutes->setEnabled(false);
+    m_seconds->setEnabled(false);
+}
+
+void UnitOptions::minutesChanged(bool checked)
+{
+    if (checked) {
+        m_seconds->setEnabled(true);
+        return;
+    }
+    clearAndDisable(m_seconds);
+}
+
+} // namespace tarrowby

@@ -1,0 +1,179 @@
+#include "qel_form_harness.h"
+
+#include "settings/settings_keys.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace tarrowby {
+
+QelFormHarness::QelFormHarness()
+    : m_oldHome(qgetenv("HOME"))
+    , settingsFolder(m_dir.filePath(QStringLiteral("config")))
+{
+    QDir().mkpath(homePath());
+    // The first run's signature file goes to the home folder: never the user's own.
+    qputenv("HOME", QFile::encodeName(homePath()));
+}
+
+QelFormHarness::~QelFormHarness()
+{
+    m_window.reset();
+    qputenv("HOME", m_oldHome);
+}
+
+QString QelFormHarness::path(const QString& name) const
+{
+    return m_dir.filePath(name);
+}
+
+QString QelFormHarness::homePath() const
+{
+    return m_dir.filePath(QStringLiteral("home"));
+}
+
+QString QelFormHarness::settingsFile() const
+{
+    return QDir(settingsFolder).filePath(QStringLiteral("Tarrowby/tarrowby.conf"));
+}
+
+void QelFormHarness::storeSettings(const QMap<QString, QString>& values) const
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+}
+
+QMap<QString, QString> QelFormHarness::storedSettings() const
+{
+    QMap<QString, QString> values;
+    if (!QFile::exists(settingsFile()))
+        return values;
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key).toString());
+    return values;
+}
+
+QByteArray QelFormHarness::settingsBytes() const
+{
+    return fileContents(settingsFile()).toUtf8();
+}
+
+QelForm& QelFormHarness::start()
+{
+    m_window.reset(new QelForm({
+        .clock = clock,
+        .settingsLocation =
+            [this](const QString& section) {
+                return SettingsLocationInFolder(settingsFolder)(section);
+            },
+        .fileDialogs = dialogs,
+        .messageBoxes = messageBoxes,
+        .showAbout = [this](QWidget* parent) { aboutShownOver.append(parent); },
+        .endProgram = [this] { ++programEnded; },
+        .executablePath = QStringLiteral("/opt/tarrowby/bin/tarrowby"),
+        .locale = QLocale(QLocale::English, QLocale::UnitedStates),
+    }));
+    return *m_window;
+}
+
+QelForm& QelFormHarness::startShown()
+{
+    start();
+    m_window->show();
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qWarning("the window did not become active");
+    return *m_window;
+}
+
+bool QelFormHarness::nextSecond()
+{
+    auto* timer = m_window->findChild<QTimer*>(QStringLiteral("Timer1"));
+    if (!timer)
+        return false;
+    QSignalSpy fired(timer, &QTimer::timeout);
+    clock.advanceMilliseconds(1000);
+    return QTest::qWaitFor([&] { return fired.count() > 0; }, 2000);
+}
+
+QLineEdit* QelFormHarness::DateField()
+{
+    return m_window->findChild<QLineEdit*>(QStringLiteral("DateField"));
+}
+
+QPlainTextEdit* QelFormHarness::SignatureField()
+{
+    return m_window->findChild<QPlainTextEdit*>(QStringLiteral("SignatureField"));
+}
+
+QPlainTextEdit* QelFormHarness::SigFileField()
+{
+    return m_window->findChild<QPlainTextEdit*>(QStringLiteral("SigFileField"));
+}
+
+QPlainTextEdit* QelFormHarness::IconFileField()
+{
+    return m_window->findChild<QPlainTextEdit*>(QStringLiteral("IconFileField"));
+}
+
+QPushButton* QelFormHarness::IconDisplay()
+{
+    return m_window->findChild<QPushButton*>(QStringLiteral("IconDisplay"));
+}
+
+QCheckBox* QelFormHarness::check(const char* name)
+{
+    return m_window->findChild<QCheckBox*>(QLatin1String(name));
+}
+
+QPushButton* QelFormHarness::button(int index)
+{
+    const auto buttons = m_window->findChildren<QPushButton*>(QStringLiteral("Button"));
+    for (QPushButton* button : buttons) {
+        if (button->property("index").toInt() == index)
+            return button;
+    }
+    return nullptr;
+}
+
+QString QelFormHarness::statusText()
+{
+    // The line shortens what does not fit; its tool tip holds the messages whole.
+    auto* line = m_window->findChild<QLabel*>(QStringLiteral("StatusLine"));
+    return line && !line->isHidden() ? line->toolTip() : QString();
+}
+
+QString QelFormHarness::fileContents(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QImage QelFormHarness::imageOf(const QIcon& icon)
+{
+    return icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QString QelFormHarness::writePicture(const QString& name, Qt::GlobalColor colour) const
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(colour);
+    const QString file = path(name);
+    image.save(file);
+    return file;
+}
+
+} // namespace tarrowby

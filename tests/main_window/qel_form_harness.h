@@ -1,0 +1,74 @@
+#pragma once
+
+#include "main_window/qel_form.h"
+#include "support/fake_clock.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_message_boxes.h"
+
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tarrowby {
+
+// A real QelForm with a clock that stands still until told, settings in a temporary folder, a
+// temporary home folder (where the first run puts its signature file) and fake dialogs.
+class QelFormHarness
+{
+    // First, so that the folders exist before anything below uses them.
+    QTemporaryDir m_dir;
+    QByteArray m_oldHome;
+
+public:
+    QelFormHarness();
+    ~QelFormHarness();
+
+    // The clock starts 3 ms before a whole second, so that once the clock is moved on the window's
+    // timer ticks within milliseconds instead of a second.
+    FakeClock clock{at(2026, 7, 5, 12, 0, 0), 997};
+    FakeFileDialogs dialogs;
+    FakeMessageBoxes messageBoxes;
+    int programEnded = 0;
+    QList<QWidget*> aboutShownOver;
+
+    QString path(const QString& name) const;
+    QString homePath() const;
+    // The folder the settings are read from and written to; tests may point it elsewhere.
+    QString settingsFolder;
+    QString settingsFile() const;
+    void storeSettings(const QMap<QString, QString>& values) const;
+    QMap<QString, QString> storedSettings() const;
+    QByteArray settingsBytes() const;
+
+    QelForm& start();
+    // As restored by the user: shown, active, focus where the window put it.
+    QelForm& startShown();
+    QelForm& window() { return *m_window; }
+    // Moves the clock on by one second and waits for the tick it brings.
+    bool nextSecond();
+
+    QLineEdit* DateField();
+    QPlainTextEdit* SignatureField();
+    QPlainTextEdit* SigFileField();
+    QPlainTextEdit* IconFileField();
+    QPushButton* IconDisplay();
+    QCheckBox* check(const char* name);
+    QPushButton* button(int index);
+    QString statusText();
+
+    static QString fileContents(const QString& path);
+    // The same image at 32 x 32: icons are compared by what they show.
+    static QImage imageOf(const QIcon& icon);
+    QString writePicture(const QString& name, Qt::GlobalColor colour) const;
+
+private:
+    std::unique_ptr<QelForm> m_window;
+};
+
+} // namespace tarrowby

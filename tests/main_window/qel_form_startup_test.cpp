@@ -1,0 +1,308 @@
+#include "main_window/default_icon.h"
+#include "main_window/tray_presence.h"
+#include "qel_form_harness.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QTimer>
+
+using namespace tarrowby;
+
+namespace {
+
+// One day, two hours, three minutes and four seconds after the harness's clock.
+const QMap<QString, QString> StoredEvent = {
+    {QStringLiteral("StartDate"), QStringLiteral("July 6, 2026  2:03:04 PM")},
+    {QStringLiteral("Signature"), QStringLiteral("See you there")},
+    {QStringLiteral("Filename"), QString()},
+    {QStringLiteral("ShowHours"), QStringLiteral("0")},
+    {QStringLiteral("ShowMinutes"), QStringLiteral("0")},
+    {QStringLiteral("ShowSeconds"), QStringLiteral("0")},
+    {QStringLiteral("Icon"), QString()},
+};
+
+QMap<QString, QString> storedEvent(const QelFormHarness& harness,
+                                   const QMap<QString, QString>& changes = {})
+{
+    QMap<QString, QString> values = StoredEvent;
+    values[QStringLiteral("Filename")] = harness.path(QStringLiteral("sig.txt"));
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        values[it.key()] = it.value();
+    return values;
+}
+
+} // namespace
+
+class QelFormStartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstRun();
+    void storedFlags_data();
+    void storedFlags();
+    void staleIconPath();
+    void storedIconBecomesTheWindowIcon();
+    void ticksOnTheTurnOfEachSecond();
+    void noTickTwiceInOneSecond();
+    void unwritableSettingsAreShownUntilTheyCanBeWritten();
+    void closingEndsTheProgramWithoutSaving();
+    void trayRestoresTheWindow();
+};
+
+void QelFormStartupTest::firstRun()
+{
+    QelFormHarness harness;
+    QelForm& window = harness.start();
+    window.showMinimisedAtStart();
+    QTRY_VERIFY(window.isMinimized());
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("30 Days To Go!"));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("TimeDisplay"))->text(),
+             QStringLiteral("30 Days To Go!"));
+    const QString signatureFile = QDir(harness.homePath()).filePath(QStringLiteral("Vornak.txt"));
+    QCOMPARE(QelFormHarness::fileContents(signatureFile),
+             QStringLiteral("I Can't Wait! (30 Days To Go!)\n"));
+
+    const QMap<QString, QString> expected = {
+        {QStringLiteral("StartDate"), QStringLiteral("August 4, 2026  12:00:00 AM")},
+        {QStringLiteral("Signature"), QStringLiteral("I Can't Wait!")},
+        {QStringLiteral("Filename"), signatureFile},
+        {QStringLiteral("ShowHours"), QStringLiteral("0")},
+        {QStringLiteral("ShowMinutes"), QStringLiteral("0")},
+        {QStringLiteral("ShowSeconds"), QStringLiteral("0")},
+        {QStringLiteral("Icon"), QString()},
+    };
+    QCOMPARE(harness.storedSettings(), expected);
+
+    QCOMPARE(harness.DateField()->text(), QStringLiteral("August 4, 2026  12:00:00 AM"));
+    QCOMPARE(harness.SignatureField()->toPlainText(), QStringLiteral("I Can't Wait!"));
+    QCOMPARE(harness.SigFileField()->toPlainText(), signatureFile);
+    QCOMPARE(harness.IconFileField()->toPlainText(), QString());
+    QVERIFY(!harness.check("ShowHoursCheck")->isChecked());
+    QVERIFY(harness.check("ShowHoursCheck")->isEnabled());
+    QVERIFY(!harness.check("ShowMinutesCheck")->isEnabled());
+    QVERIFY(!harness.check("ShowSecondsCheck")->isEnabled());
+    QCOMPARE(harness.check("ShowMinutesCheck")->text(), QStringLiteral("Show Minutes"));
+
+    QCOMPARE(QelFormHarness::imageOf(harness.IconDisplay()->icon()),
+             QelFormHarness::imageOf(DefaultIcon()));
+    QCOMPARE(QelFormHarness::imageOf(window.windowIcon()), QelFormHarness::imageOf(DefaultIcon()));
+    // No file dialog opens by itself: the focus starts on OK.
+    QCOMPARE(window.focusWidget(), harness.button(0));
+    QVERIFY(harness.dialogs.opened().isEmpty());
+    QCOMPARE(harness.statusText(), QString());
+}
+
+void QelFormStartupTest::storedFlags_data()
+{
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("seconds");
+    QTest::addColumn<QString>("checked"); // hours, minutes, seconds: 1 checked
+    QTest::addColumn<QString>("enabled");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("days only") << "0"
+                               << "0"
+                               << "0"
+                               << "000"
+                               << "100"
+                               << "1 Day To Go!";
+    QTest::newRow("all shown") << "1"
+                               << "1"
+                               << "1"
+                               << "111"
+                               << "111"
+                               << "1 Day 2 Hours 3 Minutes 4 Seconds To Go!";
+    QTest::newRow("minutes pull hours up") << "0"
+                                           << "1"
+                                           << "0"
+                                           << "110"
+                                           << "111"
+                                           << "1 Day 2 Hours 3 Minutes To Go!";
+    QTest::newRow("seconds pull all up") << "0"
+                                         << "0"
+                                         << "1"
+                                         << "111"
+                                         << "111"
+                                         << "1 Day 2 Hours 3 Minutes 4 Seconds To Go!";
+    QTest::newRow("hand-edited 2 is not shown") << "2"
+                                                << "0"
+                                                << "0"
+                                                << "000"
+                                                << "100"
+                                                << "1 Day To Go!";
+    QTest::newRow("hand-edited -1 is not shown") << "-1"
+                                                 << "1"
+                                                 << "0"
+                                                 << "110"
+                                                 << "111"
+                                                 << "1 Day 2 Hours 3 Minutes To Go!";
+    QTest::newRow("not a number") << "yes"
+                                  << "0"
+                                  << "0"
+                                  << "000"
+                                  << "100"
+                                  << "1 Day To Go!";
+}
+
+void QelFormStartupTest::storedFlags()
+{
+    QFETCH(QString, hours);
+    QFETCH(QString, minutes);
+    QFETCH(QString, seconds);
+    QFETCH(QString, checked);
+    QFETCH(QString, enabled);
+    QFETCH(QString, title);
+
+    QelFormHarness harness;
+    harness.storeSettings(storedEvent(harness, {{QStringLiteral("ShowHours"), hours},
+                                                {QStringLiteral("ShowMinutes"), minutes},
+                                                {QStringLiteral("ShowSeconds"), seconds}}));
+    const QByteArray before = harness.settingsBytes();
+    QelForm& window = harness.start();
+
+    QString checkedNow;
+    QString enabledNow;
+    for (const char* name : {"ShowHoursCheck", "ShowMinutesCheck", "ShowSecondsCheck"}) {
+        checkedNow += harness.check(name)->isChecked() ? u'1' : u'0';
+        enabledNow += harness.check(name)->isEnabled() ? u'1' : u'0';
+    }
+    QCOMPARE(checkedNow, checked);
+    QCOMPARE(enabledNow, enabled);
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(QelFormHarness::fileContents(harness.path(QStringLiteral("sig.txt"))),
+             QStringLiteral("See you there (%1)\n").arg(title));
+    // Start-up reads the settings; only a first run writes them.
+    QCOMPARE(harness.settingsBytes(), before);
+}
+
+void QelFormStartupTest::staleIconPath()
+{
+    QelFormHarness harness;
+    const QString stale = harness.path(QStringLiteral("gone/party.ico"));
+    harness.storeSettings(storedEvent(harness, {{QStringLiteral("Icon"), stale}}));
+    QelForm& window = harness.start();
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("1 Day To Go!"));
+    QCOMPARE(QelFormHarness::imageOf(harness.IconDisplay()->icon()),
+             QelFormHarness::imageOf(DefaultIcon()));
+    QCOMPARE(QelFormHarness::imageOf(window.windowIcon()), QelFormHarness::imageOf(DefaultIcon()));
+    QCOMPARE(harness.IconFileField()->toPlainText(), stale);
+
+    // The stale name is kept, and saved again as it was.
+    harness.button(0)->click();
+    QCOMPARE(harness.storedSettings().value(QStringLiteral("Icon")), stale);
+}
+
+void QelFormStartupTest::storedIconBecomesTheWindowIcon()
+{
+    QelFormHarness harness;
+    const QString picture = harness.writePicture(QStringLiteral("green.png"), Qt::green);
+    harness.storeSettings(storedEvent(harness, {{QStringLiteral("Icon"), picture}}));
+    QelForm& window = harness.start();
+
+    const QImage green = QelFormHarness::imageOf(QIcon(picture));
+    QCOMPARE(QelFormHarness::imageOf(harness.IconDisplay()->icon()), green);
+    QCOMPARE(QelFormHarness::imageOf(window.windowIcon()), green);
+}
+
+void QelFormStartupTest::ticksOnTheTurnOfEachSecond()
+{
+    QelFormHarness harness;
+    harness.storeSettings(
+        storedEvent(harness, {{QStringLiteral("ShowHours"), QStringLiteral("1")},
+                              {QStringLiteral("ShowMinutes"), QStringLiteral("1")},
+                              {QStringLiteral("ShowSeconds"), QStringLiteral("1")}}));
+    QelForm& window = harness.start();
+    auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+    QVERIFY(timer);
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    // The clock stands 3 ms before a whole second: the timer is set for just after it.
+    QCOMPARE(timer->interval(), 5);
+    QCOMPARE(window.windowTitle(), QStringLiteral("1 Day 2 Hours 3 Minutes 4 Seconds To Go!"));
+
+    QVERIFY(harness.nextSecond());
+    QCOMPARE(window.windowTitle(), QStringLiteral("1 Day 2 Hours 3 Minutes 3 Seconds To Go!"));
+    // Half way into the next second: the tick comes at once, and the timer waits for the next.
+    harness.clock.advanceMilliseconds(503);
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("1 Day 2 Hours 3 Minutes 2 Seconds To Go!"));
+    QTRY_COMPARE(timer->interval(), 502);
+}
+
+void QelFormStartupTest::noTickTwiceInOneSecond()
+{
+    QelFormHarness harness;
+    harness.storeSettings(storedEvent(harness));
+    QelForm& window = harness.start();
+    const QString signatureFile = harness.path(QStringLiteral("sig.txt"));
+    QVERIFY(QFile::remove(signatureFile));
+
+    // The timer fires again and again while the clock stands within one second; the signature
+    // file, which every tick rewrites, stays away.
+    QSignalSpy fired(window.findChild<QTimer*>(QStringLiteral("Timer1")), &QTimer::timeout);
+    QTRY_VERIFY(fired.count() >= 3);
+    QVERIFY(!QFile::exists(signatureFile));
+
+    QVERIFY(harness.nextSecond());
+    QVERIFY(QFile::exists(signatureFile));
+}
+
+void QelFormStartupTest::unwritableSettingsAreShownUntilTheyCanBeWritten()
+{
+    QelFormHarness harness;
+    // Not even root may create anything under /proc.
+    harness.settingsFolder = QStringLiteral("/proc/tarrowby-test");
+    QelForm& window = harness.start();
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("30 Days To Go!"));
+    QVERIFY2(harness.statusText().contains(QStringLiteral("/proc/tarrowby-test")),
+             qPrintable(harness.statusText()));
+
+    harness.settingsFolder = harness.path(QStringLiteral("config"));
+    harness.button(0)->click();
+    QCOMPARE(harness.statusText(), QString());
+    QCOMPARE(harness.storedSettings().value(QStringLiteral("Signature")),
+             QStringLiteral("I Can't Wait!"));
+}
+
+void QelFormStartupTest::closingEndsTheProgramWithoutSaving()
+{
+    QelFormHarness harness;
+    harness.storeSettings(storedEvent(harness));
+    const QByteArray before = harness.settingsBytes();
+    QelForm& window = harness.startShown();
+    harness.SignatureField()->setPlainText(QStringLiteral("Not saved"));
+
+    QVERIFY(window.close());
+    QCOMPARE(harness.programEnded, 1);
+    QCOMPARE(harness.settingsBytes(), before);
+    QVERIFY(!window.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+}
+
+void QelFormStartupTest::trayRestoresTheWindow()
+{
+    QWidget window;
+    auto* tray = new QSystemTrayIcon(&window);
+    TrayPresence presence(&window, tray);
+    window.showMinimized();
+    QTRY_VERIFY(window.isMinimized());
+
+    presence.setCountdown(QStringLiteral("3 Days To Go!"));
+    QCOMPARE(tray->toolTip(), QStringLiteral("3 Days To Go!"));
+    emit tray->activated(QSystemTrayIcon::Context);
+    QVERIFY(window.isMinimized());
+    emit tray->activated(QSystemTrayIcon::Trigger);
+    QTRY_VERIFY(!window.isMinimized());
+}
+
+QTEST_MAIN(QelFormStartupTest)
+#include "qel_form_startup_test.moc"
