@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Whole-program benchmark: build/tarrowby against build/bench/minimal_window, a Qt Widgets
+program that shows one minimised window and writes one file, both measured in the same run on
+the same private X display (Xvfb and openbox), and compared as ratios:
+
+- time from start to the first signature file (target: at most 1.3 times the floor's),
+- peak memory, VmHWM (at most 1.3 times),
+- CPU time over a minute of ticking with the seconds shown, against the floor setting its title
+  once a second (at most 1.5 times).
+
+Run by hand after a build (scripts/install-deps.sh bench installs what it needs):
+
+    bench/whole_program_benchmark.py [--build build] [--rounds 10] [--seconds 60]
+"""
+
+import argparse
+import glob
+import os
+import statistics
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+import e2e_support as e2e  # noqa: E402
+
+TARGETS = {"start-up": 1.3, "peak memory": 1.3, "CPU time": 1.5}
+
+
+def peak_memory_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    raise RuntimeError(f"no VmHWM for {pid}")
+
+
+def cpu_ns(pid):
+    """CPU time of every thread of the process, in nanoseconds (finer than the clock ticks of
+    /proc/<pid>/stat, which matters over a minute of a mostly idle program)."""
+    total = 0
+    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            with open(path) as f:
+                total += int(f.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return total
+
+
+def settled(program):
+    """Waits until the window manager has the window, then a moment for the start to finish."""
+    program.window(timeout=20)
+    time.sleep(1.0)
+
+
+def start_once(session, argv, written, name):
+    if os.path.exists(written):
+        os.remove(written)
+    started = time.perf_counter()
+    process = session.spawn(argv, log=f"{name}.log")
+    while not (os.path.exists(written) and os.path.getsize(written) > 0):
+        if process.poll() is not None:
+            raise RuntimeError(f"{name} ended with {process.returncode}:\n{session.log(name)}")
+        time.sleep(0.0005)
+    elapsed = time.perf_counter() - started
+    program = e2e.Program(session, process, name)
+    settled(program)
+    memory = peak_memory_kib(process.pid)
+    program.stop()
+    return elapsed, memory
+
+
+def ratio_line(what, ours, floor, unit, fmt):
+    ratio = ours / floor if floor else float("inf")
+    target = TARGETS[what]
+    verdict = "met" if ratio <= target else "MISSED"
+    print(f"{what:12} tarrowby {fmt(ours)} {unit}, floor {fmt(floor)} {unit}: "
+          f"ratio {ratio:.2f} (target <= {target}) {verdict}")
+    return ratio <= target
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--build", default=os.path.join(HERE, "..", "build"))
+    parser.add_argument("--rounds", type=int, default=10)
+    parser.add_argument("--seconds", type=float, default=60.0)
+    args = parser.parse_args()
+    tarrowby = os.path.abspath(os.path.join(args.build, "tarrowby"))
+    floor = os.path.abspath(os.path.join(args.build, "bench", "minimal_window"))
+    for program in (tarrowby, floor):
+        if not os.access(program, os.X_OK):
+            sys.exit(f"{program} is missing: build first (cmake --build {args.build})")
+
+    with e2e.Session(tarrowby) as session:
+        signature = session.path("signature.txt")
+        floor_file = session.path("floor.txt")
+        # Seconds shown, so that the title changes every second, as the floor's does.
+        e2e.write_settings(session.settings_path(), {
+            "StartDate": "December 25, 2031  6:30:00 PM",
+            "Signature": "I Can't Wait!",
+            "Filename": signature,
+            "ShowHours": "1",
+            "ShowMinutes": "1",
+            "ShowSeconds": "1",
+            "Icon": "",
+        })
+        runs = {"tarrowby": ([tarrowby], signature), "floor": ([floor, floor_file], floor_file)}
+
+        # One run each to fill the page cache and settle the settings, not measured.
+        for name, (argv, written) in runs.items():
+            start_once(session, argv, written, name)
+
+        times = {name: [] for name in runs}
+        memory = {name: [] for name in runs}
+        for round_number in range(args.rounds):
+            order = list(runs) if round_number % 2 == 0 else list(reversed(runs))
+            for name in order:
+                elapsed, peak = start_once(session, *runs[name], name)
+                times[name].append(elapsed)
+                memory[name].append(peak)
+
+        print(f"Start-up and memory: median of {args.rounds} starts each, alternating")
+        ok = ratio_line("start-up", statistics.median(times["tarrowby"]),
+                        statistics.median(times["floor"]), "ms", lambda s: f"{s * 1000:.1f}")
+        ok &= ratio_line("peak memory", statistics.median(memory["tarrowby"]),
+                         statistics.median(memory["floor"]), "MiB", lambda k: f"{k / 1024:.1f}")
+
+        # Both tick side by side for the same minute, so that they share whatever else the
+        # machine is doing.
+        ours = e2e.Program(session, session.spawn([tarrowby], log="tarrowby.log"), "tarrowby")
+        theirs = e2e.Program(session, session.spawn([floor, floor_file, "--tick"],
+                                                    log="floor.log"), "floor")
+        settled(ours)
+        settled(theirs)
+        before = cpu_ns(ours.pid), cpu_ns(theirs.pid)
+        time.sleep(args.seconds)
+        after = cpu_ns(ours.pid), cpu_ns(theirs.pid)
+        if not (ours.running() and theirs.running()):
+            sys.exit("a program ended during the CPU measurement")
+        print(f"CPU time over {args.seconds:.0f} s of ticking")
+        ok &= ratio_line("CPU time", (after[0] - before[0]) / 1e6, (after[1] - before[1]) / 1e6,
+                         "ms", lambda ms: f"{ms:.1f}")
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
