@@ -210,11 +210,11 @@ class Session:
         self._processes.append(process)
         return process
 
-    def start(self, executable=None, clock=None, moving=False):
+    def start(self, executable=None, clock=None, moving=False, extra_env=None):
         """Starts the program (or a copy or link of it). clock is a local time such as
         "2026-07-05 10:00:00": fixed where it stands, or running on from there with moving."""
         executable = executable or self.program
-        env = dict(self.env)
+        env = dict(self.env, **(extra_env or {}))
         if clock:
             env["LD_PRELOAD"] = libfaketime()
             env["FAKETIME"] = f"@{clock}" if moving else clock

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Runs build/tarrowby under Xvfb with openbox and saves PNG screenshots of the restored main
+window and of the About dialog (opened by clicking the window's About button), at the usual
+font resolution and at a large one, so that anyone can look for clipped text.
+
+Run by hand after a build (scripts/install-deps.sh bench installs ImageMagick's import):
+
+    bench/screenshots.py [--build build] [--out build/screenshots]
+"""
+
+import argparse
+import os
+import re
+import shutil
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+import e2e_support as e2e  # noqa: E402
+
+# Font resolutions to show the window at: the usual 96 dots per inch and a large 144.
+FONT_DPIS = (96, 144)
+
+
+def geometry(session, wid):
+    out = session.run(["xdotool", "getwindowgeometry", "--shell", wid]).stdout
+    values = dict(re.findall(r"(\w+)=(\d+)", out))
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def about_dialog(session):
+    found = session.run(["xdotool", "search", "--onlyvisible", "--name", "^About "],
+                        check=False).stdout.split()
+    return found[0] if found else None
+
+
+def open_about(session, window):
+    """Clicks the About button: the right-most button of the bottom row. Its exact place depends
+    on the fonts, so the click walks up the window's right part from the bottom edge until the
+    dialog opens."""
+    x, y, width, height = geometry(session, window)
+    for up in range(6, height // 4, 4):
+        session.run(["xdotool", "mousemove", "--sync", str(x + width * 85 // 100),
+                     str(y + height - up), "click", "1"])
+        try:
+            return e2e.wait_for("the About dialog", lambda: about_dialog(session), timeout=0.5)
+        except AssertionError:
+            continue
+    raise AssertionError("no About dialog after clicks all along the bottom row")
+
+
+def shoot(session, wid, path):
+    # -frame takes the window manager's frame too, so the title shows.
+    session.run(["import", "-frame", "-window", wid, path])
+    print(f"saved {path}")
+
+
+def screenshots(session, out, dpi):
+    program = session.start(extra_env={"QT_FONT_DPI": str(dpi)})
+    window = program.window()
+    session.run(["xdotool", "windowactivate", "--sync", window], check=False)
+    e2e.wait_for("the restored window", lambda: program.state() == "Normal")
+    time.sleep(0.5)  # let the first paint finish before the picture is taken
+    shoot(session, window, os.path.join(out, f"main-window-{dpi}dpi.png"))
+
+    dialog = open_about(session, window)
+    time.sleep(0.5)
+    shoot(session, dialog, os.path.join(out, f"about-dialog-{dpi}dpi.png"))
+    program.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--build", default=os.path.join(HERE, "..", "build"))
+    parser.add_argument("--out", default=None)
+    args = parser.parse_args()
+    if shutil.which("import") is None:
+        sys.exit("ImageMagick's import is missing: run scripts/install-deps.sh bench")
+    out = os.path.abspath(args.out or os.path.join(args.build, "screenshots"))
+    os.makedirs(out, exist_ok=True)
+    program = os.path.abspath(os.path.join(args.build, "tarrowby"))
+    for dpi in FONT_DPIS:
+        with e2e.Session(program) as session:
+            screenshots(session, out, dpi)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
