@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tarrowby with its tests into build/ and runs every test.
+# Installs what is missing, builds Tarrowby with its tests into build/ and runs every test; then
+# does the same in build-asan/ under the sanitizers, with a short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,3 +10,22 @@ echo "== Build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel
 ctest --test-dir build --output-on-failure --timeout 600
+
+# The same suite again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, plus
+# a short run of each fuzz target (labelled "fuzz").
+echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DTARROWBY_SANITIZE=ON -DTARROWBY_FUZZ=ON
+cmake --build build-asan --parallel
+# Leaks reported inside Qt, fontconfig and the other system libraries are theirs and suppressed
+# by name in the suppressions file; ours still fail the run. The packaging tests are left out
+# here: a package of a sanitizer build is no product, and libfaketime deadlocks against the ASan
+# runtime when the stripped program from it starts. The normal pass above runs them.
+export ASAN_OPTIONS="detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
+ctest --test-dir build-asan --output-on-failure --timeout 600 --label-exclude packaging
+
+echo "== Fuzz runs"
+sed -n -E 's/^[0-9]+\/[0-9]+ Test: (.*fuzzer)$/\1/p; s/^(Done [0-9]+ runs in [0-9]+ second\(s\))$/  \1/p' \
+    build-asan/Testing/Temporary/LastTest.log
