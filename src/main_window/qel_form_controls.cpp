@@ -19,6 +19,9 @@ namespace {
 constexpr int SignatureLines = 5;
 constexpr int FileNameLines = 2;
 constexpr int CountdownLines = 2;
+// The first of the two lines of the longest countdown (years 100 to 9999 are some 3.6 million
+// days apart); the second, "59 Seconds To Go!", is shorter.
+const QString LongestCountdownLine = QStringLiteral("8888888 Days 88 Hours 88 Minutes");
 
 QPlainTextEdit* createBox(QWidget* window, const QString& name, int lines)
 {
@@ -66,9 +69,15 @@ void QelFormControls::createCountdownRow(QVBoxLayout* rows)
     QFont font = TimeDisplay->font();
     font.setBold(true);
     TimeDisplay->setFont(font);
-    // Room for two lines whatever the countdown says, so the window never resizes as it ticks.
-    TimeDisplay->setFixedHeight(CountdownLines * QFontMetrics(font).lineSpacing());
-    TimeDisplay->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Two lines, and wide enough that the longest countdown fits in them at any font, so the
+    // window never changes size as the countdown ticks.
+    const QFontMetrics metrics(font);
+    // Lines are laid out at fractional heights, which add up to a little more than whole ones.
+    TimeDisplay->setFixedHeight(qCeil(CountdownLines * QFontMetricsF(font).lineSpacing()) +
+                                CountdownLines);
+    TimeDisplay->setMinimumWidth(metrics.horizontalAdvance(LongestCountdownLine) +
+                                 metrics.averageCharWidth());
+    TimeDisplay->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     rows->addWidget(TimeDisplay);
 }
 
@@ -122,9 +131,11 @@ void QelFormControls::createIconRows(QVBoxLayout* rows)
     IconDisplay->setIconSize(QSize(32, 32));
     IconDisplay->setToolTip(QStringLiteral("Choose Icon"));
     IconFileField = createFileNameBox(m_window, QStringLiteral("IconFileField"));
-    // The picture button is as tall as the box beside it, and a little wider.
-    const int height = IconFileField->sizeHint().height();
-    IconDisplay->setFixedSize(qMax(height * 6 / 5, 40), height);
+    // The picture button and the box beside it are as tall as the taller needs, and the button a
+    // little wider than tall.
+    const int height = qMax(IconFileField->sizeHint().height(), IconDisplay->sizeHint().height());
+    IconFileField->setFixedHeight(height);
+    IconDisplay->setFixedSize(qMax(height * 6 / 5, IconDisplay->sizeHint().width()), height);
 
     auto* line = new QHBoxLayout;
     line->addWidget(IconDisplay);

@@ -1,0 +1,93 @@
+#include "qel_form_harness.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace tarrowby;
+
+// Nothing in the window may be clipped, whatever the font: the rows take what their text needs.
+class QelFormLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nothingIsClipped_data();
+    void nothingIsClipped();
+    void windowSizeAtTheUsualFont();
+};
+
+void QelFormLayoutTest::nothingIsClipped_data()
+{
+    QTest::addColumn<qreal>("pointSize");
+    for (const qreal size : {6.0, 8.0, 9.0, 10.5, 12.0, 15.0, 18.0, 22.0, 28.0})
+        QTest::addRow("%g pt", size) << size;
+}
+
+void QelFormLayoutTest::nothingIsClipped()
+{
+    QFETCH(qreal, pointSize);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(pointSize);
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+
+    QelFormHarness harness;
+    harness.storeSettings({
+        {QStringLiteral("StartDate"), QStringLiteral("September 30, 2026  11:59:59 PM")},
+        {QStringLiteral("Signature"), QStringLiteral("Sig")},
+        {QStringLiteral("Filename"), harness.path(QStringLiteral("sig.txt"))},
+        {QStringLiteral("ShowHours"), QStringLiteral("1")},
+        {QStringLiteral("ShowMinutes"), QStringLiteral("1")},
+        {QStringLiteral("ShowSeconds"), QStringLiteral("1")},
+    });
+    QelForm& window = harness.startShown();
+    // About the longest countdown there is.
+    QCOMPARE(window.windowTitle(), QStringLiteral("87 Days 11 Hours 59 Minutes 59 Seconds To Go!"));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect inside = window.rect();
+
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || !widget->parentWidget() ||
+            widget->parentWidget() != &window)
+            continue;
+        const QString name = widget->objectName();
+        const QRect place(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        QVERIFY2(inside.contains(place), qPrintable(name));
+        const QSize needed = widget->minimumSizeHint();
+        QVERIFY2(widget->height() >= needed.height(), qPrintable(name));
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap()) {
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
+        } else if (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) {
+            QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(name));
+            QVERIFY2(widget->height() >= widget->sizeHint().height(), qPrintable(name));
+        } else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) {
+            QVERIFY2(widget->height() >= widget->sizeHint().height(), qPrintable(name));
+        }
+    }
+    auto* date = harness.DateField();
+    QVERIFY(date->width() > date->fontMetrics().horizontalAdvance(date->text()));
+}
+
+void QelFormLayoutTest::windowSizeAtTheUsualFont()
+{
+    QelFormHarness harness;
+    QelForm& window = harness.startShown();
+    // The window's proportions: a little taller than wide, about 350 by 400 at 96 dpi.
+    const QSize size = window.size();
+    const qreal lines = qreal(size.height()) / window.fontMetrics().lineSpacing();
+    QVERIFY2(size.height() > size.width(),
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    QVERIFY2(lines > 20 && lines < 32, qPrintable(QString::number(lines)));
+    // Fixed: no resizing, no maximising.
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+QTEST_MAIN(QelFormLayoutTest)
+#include "qel_form_layout_test.moc"
