@@ -87,20 +87,33 @@ void QelForm::showMinimisedAtStart()
 
 void QelForm::ApplyIcon()
 {
-    if (m_record.IconFile.isEmpty())
-        m_controls.IconDisplay->setIcon(DefaultIcon());
-    else
-        showPictureOf(m_record.IconFile);
+    showIconFile();
     setWindowPicture();
 }
 
 void QelForm::ShowRecord()
 {
+    showRecordTexts();
+    m_units->setStates(m_record.ShowHours, m_record.ShowMinutes, m_record.ShowSeconds);
+}
+
+void QelForm::showRecordTexts()
+{
     m_controls.DateField->setText(Format(m_record.EventDate, m_services.locale));
     m_controls.SignatureField->setPlainText(m_record.SignatureText);
     m_controls.SigFileField->setPlainText(m_record.SignatureFile);
     m_controls.IconFileField->setPlainText(m_record.IconFile);
-    m_units->setStates(m_record.ShowHours, m_record.ShowMinutes, m_record.ShowSeconds);
+}
+
+void QelForm::showIconFile()
+{
+    if (m_record.IconFile.isEmpty()) {
+        m_controls.IconDisplay->setIcon(DefaultIcon());
+        return;
+    }
+    // A file that can no longer be read leaves the picture the button has.
+    if (const auto picture = LoadPicture(m_record.IconFile))
+        m_controls.IconDisplay->setIcon(*picture);
 }
 
 void QelForm::Tick()
@@ -162,14 +175,9 @@ void QelForm::applyEdits()
 
 void QelForm::undoEdits()
 {
-    m_controls.DateField->setText(Format(m_record.EventDate, m_services.locale));
-    m_controls.SignatureField->setPlainText(m_record.SignatureText);
-    m_controls.SigFileField->setPlainText(m_record.SignatureFile);
-    m_controls.IconFileField->setPlainText(m_record.IconFile);
-    if (m_record.IconFile.isEmpty())
-        m_controls.IconDisplay->setIcon(DefaultIcon());
-    else
-        showPictureOf(m_record.IconFile);
+    // The controls only: no save, no tick, and the window icon stays until the next OK.
+    showRecordTexts();
+    showIconFile();
     m_units->setStates(m_record.ShowHours, m_record.ShowMinutes, m_record.ShowSeconds);
     m_units->SyncUnitOptions(m_record);
 }
@@ -197,13 +205,6 @@ void QelForm::endProgram()
     m_timer->stop();
     if (m_services.endProgram)
         m_services.endProgram();
-}
-
-void QelForm::showPictureOf(const QString& iconFile)
-{
-    // A file that can no longer be read leaves the picture the button has.
-    if (const auto picture = LoadPicture(iconFile))
-        m_controls.IconDisplay->setIcon(*picture);
 }
 
 void QelForm::setWindowPicture()

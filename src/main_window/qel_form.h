@@ -67,12 +67,13 @@ private:
     void startUp();
     void ApplyIcon();
     void ShowRecord();
+    void showRecordTexts();
+    void showIconFile();
     void Tick();
     void applyEdits();
     void undoEdits();
     void resetSettings();
     void endProgram();
-    void showPictureOf(const QString& iconFile);
     void setWindowPicture();
     void showFailures();
     void selectForEditing(QObject* field);

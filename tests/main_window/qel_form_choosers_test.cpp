@@ -14,15 +14,9 @@ namespace {
 
 QMap<QString, QString> storedEvent(const QelFormHarness& harness, const QString& icon = {})
 {
-    return {
-        {QStringLiteral("StartDate"), QStringLiteral("July 6, 2026  12:00:00 PM")},
-        {QStringLiteral("Signature"), QStringLiteral("Sig")},
-        {QStringLiteral("Filename"), harness.path(QStringLiteral("old.txt"))},
-        {QStringLiteral("ShowHours"), QStringLiteral("0")},
-        {QStringLiteral("ShowMinutes"), QStringLiteral("0")},
-        {QStringLiteral("ShowSeconds"), QStringLiteral("0")},
-        {QStringLiteral("Icon"), icon},
-    };
+    return harness.storedRecord(
+        {{QStringLiteral("Filename"), harness.path(QStringLiteral("old.txt"))},
+         {QStringLiteral("Icon"), icon}});
 }
 
 // A real modal dialog, shown and closed, as the file dialog would be. As it closes, the window

@@ -16,15 +16,12 @@ namespace {
 // Now is 5 July 2026 12:00:00; the event a day, two hours and three minutes later.
 QMap<QString, QString> storedEvent(const QelFormHarness& harness)
 {
-    return {
+    return harness.storedRecord({
         {QStringLiteral("StartDate"), QStringLiteral("July 6, 2026  2:03:00 PM")},
         {QStringLiteral("Signature"), QStringLiteral("Line one\nLine two")},
-        {QStringLiteral("Filename"), harness.path(QStringLiteral("sig.txt"))},
         {QStringLiteral("ShowHours"), QStringLiteral("1")},
         {QStringLiteral("ShowMinutes"), QStringLiteral("1")},
-        {QStringLiteral("ShowSeconds"), QStringLiteral("0")},
-        {QStringLiteral("Icon"), QString()},
-    };
+    });
 }
 
 QString signatureLine(QelFormHarness& harness)

@@ -53,6 +53,22 @@ void QelFormHarness::storeSettings(const QMap<QString, QString>& values) const
         settings.setValue(it.key(), it.value());
 }
 
+QMap<QString, QString> QelFormHarness::storedRecord(const QMap<QString, QString>& changes) const
+{
+    QMap<QString, QString> values = {
+        {QStringLiteral("StartDate"), QStringLiteral("July 6, 2026  12:00:00 PM")},
+        {QStringLiteral("Signature"), QStringLiteral("Sig")},
+        {QStringLiteral("Filename"), path(QStringLiteral("sig.txt"))},
+        {QStringLiteral("ShowHours"), QStringLiteral("0")},
+        {QStringLiteral("ShowMinutes"), QStringLiteral("0")},
+        {QStringLiteral("ShowSeconds"), QStringLiteral("0")},
+        {QStringLiteral("Icon"), QString()},
+    };
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        values[it.key()] = it.value();
+    return values;
+}
+
 QMap<QString, QString> QelFormHarness::storedSettings() const
 {
     QMap<QString, QString> values;

@@ -43,6 +43,9 @@ public:
     QString settingsFolder;
     QString settingsFile() const;
     void storeSettings(const QMap<QString, QString>& values) const;
+    // A whole stored record: an event a day after the clock, signature "Sig" written to sig.txt
+    // in the temporary folder, days only, the built-in icon; `changes` replace keys.
+    QMap<QString, QString> storedRecord(const QMap<QString, QString>& changes = {}) const;
     QMap<QString, QString> storedSettings() const;
     QByteArray settingsBytes() const;
 

@@ -37,14 +37,12 @@ void QelFormLayoutTest::nothingIsClipped()
     const auto restore = qScopeGuard([&] { QApplication::setFont(original); });
 
     QelFormHarness harness;
-    harness.storeSettings({
+    harness.storeSettings(harness.storedRecord({
         {QStringLiteral("StartDate"), QStringLiteral("September 30, 2026  11:59:59 PM")},
-        {QStringLiteral("Signature"), QStringLiteral("Sig")},
-        {QStringLiteral("Filename"), harness.path(QStringLiteral("sig.txt"))},
         {QStringLiteral("ShowHours"), QStringLiteral("1")},
         {QStringLiteral("ShowMinutes"), QStringLiteral("1")},
         {QStringLiteral("ShowSeconds"), QStringLiteral("1")},
-    });
+    }));
     QelForm& window = harness.startShown();
     // About the longest countdown there is.
     QCOMPARE(window.windowTitle(), QStringLiteral("87 Days 11 Hours 59 Minutes 59 Seconds To Go!"));

@@ -17,24 +17,12 @@ using namespace tarrowby;
 namespace {
 
 // One day, two hours, three minutes and four seconds after the harness's clock.
-const QMap<QString, QString> StoredEvent = {
-    {QStringLiteral("StartDate"), QStringLiteral("July 6, 2026  2:03:04 PM")},
-    {QStringLiteral("Signature"), QStringLiteral("See you there")},
-    {QStringLiteral("Filename"), QString()},
-    {QStringLiteral("ShowHours"), QStringLiteral("0")},
-    {QStringLiteral("ShowMinutes"), QStringLiteral("0")},
-    {QStringLiteral("ShowSeconds"), QStringLiteral("0")},
-    {QStringLiteral("Icon"), QString()},
-};
-
 QMap<QString, QString> storedEvent(const QelFormHarness& harness,
-                                   const QMap<QString, QString>& changes = {})
+                                   QMap<QString, QString> changes = {})
 {
-    QMap<QString, QString> values = StoredEvent;
-    values[QStringLiteral("Filename")] = harness.path(QStringLiteral("sig.txt"));
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-        values[it.key()] = it.value();
-    return values;
+    changes.insert(QStringLiteral("StartDate"), QStringLiteral("July 6, 2026  2:03:04 PM"));
+    changes.insert(QStringLiteral("Signature"), QStringLiteral("See you there"));
+    return harness.storedRecord(changes);
 }
 
 } // namespace
