@@ -1,13 +1,13 @@
-// A picture file chosen as the window icon, with arbitrary contents. It is loaded the way the
-// program loads an icon (a QIcon of the file, asked for its task bar size) under an ".ico" or an
-// ".svg" name, as the first byte picks: the name decides which reader tries first. Nothing may
-// crash or hang.
+// A picture file chosen as the window icon, with arbitrary contents, loaded by the program's own
+// LoadPicture under an ".ico" or an ".svg" name as the first byte picks (the name decides which
+// reader tries first). Nothing may crash or hang, neither the loading nor the sizes the task bar
+// and the icon button then ask of a picture it accepts.
 
 #include "fuzz_support.h"
+#include "main_window/load_picture.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPixmap>
 #include <QTemporaryDir>
 
@@ -39,11 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(reinterpret_cast<const char*>(data + 1), qint64(size - 1));
     }
 
-    // Every size the file holds is read; a picture far from square may have no pixels left at a
-    // small size, which is no fault, but the scaling must survive any shape.
-    const QIcon icon(fileName);
-    for (const int side : {16, 32, 48})
-        icon.pixmap(QSize(side, side));
+    // A picture far from square may have no pixels left at a small size, which is no fault, but
+    // the scaling must survive any shape.
+    if (const std::optional<QIcon> picture = LoadPicture(fileName)) {
+        for (const int side : {16, 24, 32, 48, 64})
+            picture->pixmap(QSize(side, side));
+    }
     QFile::remove(fileName);
     return 0;
 }
