@@ -119,6 +119,7 @@ void QelFormControls::createSignatureFileRows(QVBoxLayout* rows)
 {
     Label3 = createLabel(QStringLiteral("Label3"), QStringLiteral("Signature Filename:"));
     SigFileField = createFileNameBox(m_window, QStringLiteral("SigFileField"));
+    Label3->setBuddy(SigFileField);
     addGroup(rows, Label3)->addWidget(SigFileField);
 }
 
@@ -130,7 +131,9 @@ void QelFormControls::createIconRows(QVBoxLayout* rows)
     IconDisplay->setIcon(DefaultIcon());
     IconDisplay->setIconSize(QSize(32, 32));
     IconDisplay->setToolTip(QStringLiteral("Choose Icon"));
+    IconDisplay->setAccessibleName(QStringLiteral("Choose Icon"));
     IconFileField = createFileNameBox(m_window, QStringLiteral("IconFileField"));
+    Label1->setBuddy(IconFileField);
     // The picture button and the box beside it are as tall as the taller needs, and the button a
     // little wider than tall.
     const int height = qMax(IconFileField->sizeHint().height(), IconDisplay->sizeHint().height());
