@@ -85,6 +85,12 @@ def main():
     parser.add_argument("--build", default=os.path.join(HERE, "..", "build"))
     parser.add_argument("--rounds", type=int, default=10)
     parser.add_argument("--seconds", type=float, default=60.0)
+    parser.add_argument("--signature-folder", default=None,
+                        help="where the signature file goes (default: the temporary home); "
+                             "a tmpfs folder such as /dev/shm takes the disk out of the CPU time")
+    parser.add_argument("--floor-label", action="store_true",
+                        help="give the floor's window one line of text, to tell how much of the "
+                             "difference is fonts and text layout")
     args = parser.parse_args()
     tarrowby = os.path.abspath(os.path.join(args.build, "tarrowby"))
     floor = os.path.abspath(os.path.join(args.build, "bench", "minimal_window"))
@@ -93,7 +99,8 @@ def main():
             sys.exit(f"{program} is missing: build first (cmake --build {args.build})")
 
     with e2e.Session(tarrowby) as session:
-        signature = session.path("signature.txt")
+        folder = args.signature_folder or session.home
+        signature = os.path.join(folder, f"tarrowby-bench-{os.getpid()}.txt")
         floor_file = session.path("floor.txt")
         # Seconds shown, so that the title changes every second, as the floor's does.
         e2e.write_settings(session.settings_path(), {
@@ -105,7 +112,8 @@ def main():
             "ShowSeconds": "1",
             "Icon": "",
         })
-        runs = {"tarrowby": ([tarrowby], signature), "floor": ([floor, floor_file], floor_file)}
+        floor_argv = [floor, floor_file] + (["--label"] if args.floor_label else [])
+        runs = {"tarrowby": ([tarrowby], signature), "floor": (floor_argv, floor_file)}
 
         # One run each to fill the page cache and settle the settings, not measured.
         for name, (argv, written) in runs.items():
@@ -129,8 +137,8 @@ def main():
         # Both tick side by side for the same minute, so that they share whatever else the
         # machine is doing.
         ours = e2e.Program(session, session.spawn([tarrowby], log="tarrowby.log"), "tarrowby")
-        theirs = e2e.Program(session, session.spawn([floor, floor_file, "--tick"],
-                                                    log="floor.log"), "floor")
+        theirs = e2e.Program(session, session.spawn(floor_argv + ["--tick"], log="floor.log"),
+                             "floor")
         settled(ours)
         settled(theirs)
         before = cpu_ns(ours.pid), cpu_ns(theirs.pid)
@@ -141,6 +149,7 @@ def main():
         print(f"CPU time over {args.seconds:.0f} s of ticking")
         ok &= ratio_line("CPU time", (after[0] - before[0]) / 1e6, (after[1] - before[1]) / 1e6,
                          "ms", lambda ms: f"{ms:.1f}")
+        os.remove(signature)
     return 0 if ok else 1
 
 
