@@ -17,14 +17,14 @@ echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DTARROWBY_SANITIZE=ON -DTARROWBY_FUZZ=ON
 cmake --build build-asan --parallel
-# Leaks reported inside Qt, fontconfig and the other system libraries are theirs and suppressed
-# by name in the suppressions file; ours still fail the run. The packaging tests are left out
-# here: a package of a sanitizer build is no product, and libfaketime deadlocks against the ASan
-# runtime when the stripped program from it starts. The normal pass above runs them.
-export ASAN_OPTIONS="detect_leaks=1"
+# A hand-edited settings value can make Qt ask for more memory than any machine has; Qt copes when
+# the allocation fails, as it does outside the sanitizer, so here too huge requests fail instead
+# of stopping the run. Leaks reported inside Qt, fontconfig and the other system libraries are
+# theirs and suppressed by name in the suppressions file; ours still fail the run.
+export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1:max_allocation_size_mb=2048"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
-ctest --test-dir build-asan --output-on-failure --timeout 600 --label-exclude packaging
+ctest --test-dir build-asan --output-on-failure --timeout 600
 
 echo "== Fuzz runs"
 sed -n -E 's/^[0-9]+\/[0-9]+ Test: (.*fuzzer)$/\1/p; s/^(Done [0-9]+ runs in [0-9]+ second\(s\))$/  \1/p' \

@@ -128,6 +128,11 @@ void SettingsStoreTest::flagConversion_data()
     QTest::newRow("too big for 16 bits") << QByteArray("70000") << 7;
     QTest::newRow("fraction") << QByteArray("1.5") << 7;
     QTest::newRow("empty") << QByteArray("") << 7;
+    // Hand edits can hold Qt's own value syntax, which the store decodes before the program sees
+    // it: a value that is no text, and a list whose length claims four billion entries.
+    QTest::newRow("not text") << QByteArray("@Size(1 1)") << 7;
+    QTest::newRow("list claiming four billion entries")
+        << QByteArray("@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xf0)") << 7;
 }
 
 void SettingsStoreTest::flagConversion()
