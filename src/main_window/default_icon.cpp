@@ -1,5 +1,8 @@
 #include "default_icon.h"
 
+#include <QImageReader>
+#include <QPixmap>
+
 namespace tarrowby {
 
 QIcon DefaultIcon()
@@ -7,8 +10,15 @@ QIcon DefaultIcon()
     // Drawn once per size so that the small task bar sizes stay crisp rather than scaled down.
     static const QIcon icon = [] {
         QIcon built;
-        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            built.addFile(QStringLiteral(":/icons/tarrowby-%1.png").arg(size), QSize(size, size));
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            // Read as the PNGs they are: left to guess, the reader would first load every picture
+            // format plugin there is to ask each whether it knows the file.
+            QImageReader reader(QStringLiteral(":/icons/tarrowby-%1.png").arg(size), "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage image = reader.read();
+            if (!image.isNull())
+                built.addPixmap(QPixmap::fromImage(image));
+        }
         return built;
     }();
     return icon;

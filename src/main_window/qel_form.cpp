@@ -137,7 +137,17 @@ QString QelForm::countdownTitle() const
 
 void QelForm::setTimeDisplay(const QString& text)
 {
-    m_controls.TimeDisplay->setText(text);
+    // Nobody sees the label of a minimised window: it takes the text when the window comes back.
+    m_timeDisplay = text;
+    if (!isMinimized())
+        m_controls.TimeDisplay->setText(text);
+}
+
+void QelForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        m_controls.TimeDisplay->setText(m_timeDisplay);
+    QWidget::changeEvent(event);
 }
 
 void QelForm::buttonClicked(int index)

@@ -61,6 +61,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -88,6 +89,7 @@ private:
     FileChoosers* m_choosers;
     TrayPresence* m_tray;
     SecondTimer* m_timer;
+    QString m_timeDisplay;
     bool m_ended = false;
 };
 

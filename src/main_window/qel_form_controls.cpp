@@ -1,5 +1,6 @@
 #include "qel_form_controls.h"
 
+#include "countdown_label.h"
 #include "default_icon.h"
 #include "multi_line_box.h"
 #include "status_line.h"
@@ -18,10 +19,7 @@ namespace {
 // Heights in lines of text.
 constexpr int SignatureLines = 5;
 constexpr int FileNameLines = 2;
-constexpr int CountdownLines = 2;
-// The first of the two lines of the longest countdown (years 100 to 9999 are some 3.6 million
-// days apart); the second, "59 Seconds To Go!", is shorter.
-const QString LongestCountdownLine = QStringLiteral("8888888 Days 88 Hours 88 Minutes");
+constexpr qreal CountdownScale = 1.2;
 
 QPlainTextEdit* createBox(QWidget* window, const QString& name, int lines)
 {
@@ -63,21 +61,15 @@ QelFormControls::QelFormControls(QWidget* window)
 
 void QelFormControls::createCountdownRow(QVBoxLayout* rows)
 {
-    TimeDisplay = createLabel(QStringLiteral("TimeDisplay"), QString());
-    TimeDisplay->setAlignment(Qt::AlignCenter);
-    TimeDisplay->setWordWrap(true);
+    TimeDisplay = new CountdownLabel(m_window);
+    TimeDisplay->setObjectName(QStringLiteral("TimeDisplay"));
+    // Larger rather than bold: the same typeface as the rest, so no second font is loaded.
     QFont font = TimeDisplay->font();
-    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * CountdownScale);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * CountdownScale));
     TimeDisplay->setFont(font);
-    // Two lines, and wide enough that the longest countdown fits in them at any font, so the
-    // window never changes size as the countdown ticks.
-    const QFontMetrics metrics(font);
-    // Lines are laid out at fractional heights, which add up to a little more than whole ones.
-    TimeDisplay->setFixedHeight(qCeil(CountdownLines * QFontMetricsF(font).lineSpacing()) +
-                                CountdownLines);
-    TimeDisplay->setMinimumWidth(metrics.horizontalAdvance(LongestCountdownLine) +
-                                 metrics.averageCharWidth());
-    TimeDisplay->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     rows->addWidget(TimeDisplay);
 }
 

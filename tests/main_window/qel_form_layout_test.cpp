@@ -59,7 +59,12 @@ void QelFormLayoutTest::nothingIsClipped()
         const QSize needed = widget->minimumSizeHint();
         QVERIFY2(widget->height() >= needed.height(), qPrintable(name));
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap()) {
-            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
+            // Measured from the text itself, whatever the label claims to need.
+            const QRect room = label->contentsRect();
+            const QRect needs = label->fontMetrics().boundingRect(
+                QRect(0, 0, room.width(), 10 * room.height()), Qt::TextWordWrap, label->text());
+            QVERIFY2(needs.height() <= room.height() && needs.width() <= room.width(),
+                     qPrintable(name));
         } else if (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) {
             QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(name));
             QVERIFY2(widget->height() >= widget->sizeHint().height(), qPrintable(name));

@@ -39,6 +39,7 @@ private slots:
     void storedIconBecomesTheWindowIcon();
     void ticksOnTheTurnOfEachSecond();
     void noTickTwiceInOneSecond();
+    void countdownLabelIsCurrentWhenRestored();
     void unwritableSettingsAreShownUntilTheyCanBeWritten();
     void closingEndsTheProgramWithoutSaving();
     void trayRestoresTheWindow();
@@ -242,6 +243,29 @@ void QelFormStartupTest::noTickTwiceInOneSecond()
 
     QVERIFY(harness.nextSecond());
     QVERIFY(QFile::exists(signatureFile));
+}
+
+void QelFormStartupTest::countdownLabelIsCurrentWhenRestored()
+{
+    QelFormHarness harness;
+    harness.storeSettings(
+        storedEvent(harness, {{QStringLiteral("ShowHours"), QStringLiteral("1")},
+                              {QStringLiteral("ShowMinutes"), QStringLiteral("1")},
+                              {QStringLiteral("ShowSeconds"), QStringLiteral("1")}}));
+    QelForm& window = harness.start();
+    window.showMinimisedAtStart();
+    QTRY_VERIFY(window.isMinimized());
+    QVERIFY(harness.nextSecond());
+    QVERIFY(harness.nextSecond());
+    const QString title = QStringLiteral("1 Day 2 Hours 3 Minutes 2 Seconds To Go!");
+    QCOMPARE(window.windowTitle(), title);
+
+    window.showNormal();
+    QTRY_VERIFY(!window.isMinimized());
+    auto* label = window.findChild<QLabel*>(QStringLiteral("TimeDisplay"));
+    QCOMPARE(label->text(), title);
+    QVERIFY(harness.nextSecond());
+    QCOMPARE(label->text(), QStringLiteral("1 Day 2 Hours 3 Minutes 1 Second To Go!"));
 }
 
 void QelFormStartupTest::unwritableSettingsAreShownUntilTheyCanBeWritten()
