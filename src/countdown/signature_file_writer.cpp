@@ -1,15 +1,9 @@
 #include "signature_file_writer.h"
 
-#include <QCoreApplication>
+#include "file_replacement.h"
+
 #include <QFile>
 #include <QFileInfo>
-
-#include <filesystem>
-#include <system_error>
-
-#ifdef Q_OS_WIN
-#include <QThread>
-#endif
 
 namespace tarrowby {
 
@@ -30,91 +24,16 @@ QString resolveLinks(const QString& path)
     return current;
 }
 
-std::filesystem::path fsPath(const QString& name)
+// Whether the file holds exactly `contents` already.
+bool alreadyHolds(const QString& path, const QByteArray& contents)
 {
-#ifdef Q_OS_WIN
-    return std::filesystem::path(name.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-#endif
-}
-
-QString renameOver(const QString& from, const QString& to)
-{
-    std::error_code error;
-    std::filesystem::rename(fsPath(from), fsPath(to), error);
-#ifdef Q_OS_WIN
-    // A reader that holds the file open without delete sharing makes the rename fail; it lets go
-    // within moments.
-    for (int attempt = 0; error && attempt < 3; ++attempt) {
-        QThread::msleep(20);
-        error.clear();
-        std::filesystem::rename(fsPath(from), fsPath(to), error);
-    }
-#endif
-    return error ? QString::fromLocal8Bit(error.message()) : QString();
-}
-
-#ifdef Q_OS_WIN
-// Last resort when the target stays locked against replacement: a reader may then catch a short
-// file for a moment, which beats leaving a stale countdown.
-QString writeInPlace(const QString& target, const QByteArray& bytes)
-{
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size() || !file.flush())
-        return file.errorString();
-    return QString();
-}
-#endif
-
-// Beside the target, hidden, and named for this process so that two copies of the program writing
-// to one folder never share it.
-QString temporaryNameFor(const QFileInfo& target)
-{
-    return target.absolutePath() + QLatin1String("/.") + target.fileName() + QLatin1Char('.') +
-           QString::number(QCoreApplication::applicationPid()) + QLatin1String(".tmp");
-}
-
-// Creates the temporary file afresh: NewOnly refuses anything already there, a planted link
-// included. What is there can only be our own leftover from a crash, so it is removed once.
-bool openNew(QFile& file)
-{
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return true;
-    if (!QFileInfo(file.fileName()).isSymbolicLink() && !QFileInfo::exists(file.fileName()))
+    // Only a plain file: opening a named pipe to read would wait for a writer that never comes.
+    if (!QFileInfo(path).isFile())
         return false;
-    return QFile::remove(file.fileName()) && file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-}
-
-// Returns the reason for a failure, or an empty string.
-QString replaceFile(const QString& path, const QByteArray& bytes)
-{
-    const QFileInfo target(resolveLinks(path));
-    if (target.isDir())
-        return QStringLiteral("it is a folder");
-    QFile temporary(temporaryNameFor(target));
-    if (!openNew(temporary))
-        return temporary.errorString();
-    // A new file gets the usual rw-r--r--; a file that is there keeps what its owner gave it.
-    const QFile::Permissions permissions =
-        target.exists()
-            ? target.permissions()
-            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-    const bool written = temporary.write(bytes) == bytes.size() && temporary.flush();
-    QString error = written ? QString() : temporary.errorString();
-    // Best effort: some file systems (FAT on a USB stick) have no permissions to set.
-    temporary.setPermissions(permissions);
-    temporary.close();
-    if (error.isEmpty())
-        error = renameOver(temporary.fileName(), target.absoluteFilePath());
-#ifdef Q_OS_WIN
-    if (!error.isEmpty())
-        error = writeInPlace(target.absoluteFilePath(), bytes);
-#endif
-    if (!error.isEmpty())
-        QFile::remove(temporary.fileName());
-    return error;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(contents.size() + 1) == contents;
 }
 
 } // namespace
@@ -134,8 +53,19 @@ bool SignatureFileWriter::write(const QString& path, const QString& line)
         m_notice.set(QStringLiteral("No signature file is chosen."));
         return false;
     }
-    const QString reason = replaceFile(path, fileContents(line));
+    // Unless seconds are shown, the line changes once a minute, hour or day. Replacing it
+    // unchanged would cost a rename every second, and ext4 pushes a file replaced by rename to
+    // disk at once, keeping the disk awake for nothing. So a line like the last one written is
+    // first read back, which is cheap, and still puts right a file that someone else changed.
+    const QByteArray contents = fileContents(line);
+    if (path == m_lastPath && contents == m_lastContents && alreadyHolds(path, contents)) {
+        m_notice.clear();
+        return true;
+    }
+    const QString reason = ReplaceFile(resolveLinks(path), contents);
     if (reason.isEmpty()) {
+        m_lastPath = path;
+        m_lastContents = contents;
         m_notice.clear();
         return true;
     }

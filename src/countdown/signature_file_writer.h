@@ -13,7 +13,8 @@ namespace tarrowby {
 // and the target keeps its permissions.
 //
 // There is deliberately no flush to disk: the file is rewritten every second and is worth only
-// that second, so waking the disk for it would buy nothing.
+// that second, so waking the disk for it would buy nothing. For the same reason a file that
+// already holds the line is left as it is.
 class SignatureFileWriter
 {
 public:
@@ -28,6 +29,8 @@ public:
 
 private:
     FailureNotice m_notice;
+    QString m_lastPath;
+    QByteArray m_lastContents;
 };
 
 } // namespace tarrowby

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace tarrowby;
@@ -21,6 +22,7 @@ private slots:
     void writesOneLine_data();
     void writesOneLine();
     void replacesWithoutLeftovers();
+    void leavesAnUnchangedLineInPlace();
     void followsSymbolicLink();
     void keepsPermissions();
     void unwritablePath_data();
@@ -76,6 +78,28 @@ void SignatureFileWriterTest::replacesWithoutLeftovers()
              QStringList{QStringLiteral("sig.txt")});
 }
 
+void SignatureFileWriterTest::leavesAnUnchangedLineInPlace()
+{
+    const QString path = m_dir->filePath(QStringLiteral("sig.txt"));
+    const auto inode = [&path] {
+        struct stat info = {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+    };
+    SignatureFileWriter writer;
+    QVERIFY(writer.write(path, QStringLiteral("30 Days To Go!")));
+    const auto written = inode();
+    QVERIFY(writer.write(path, QStringLiteral("30 Days To Go!")));
+    QCOMPARE(inode(), written);
+
+    // Whatever else puts there is put right at the next tick.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+    file.write("tampered\n");
+    file.close();
+    QVERIFY(writer.write(path, QStringLiteral("30 Days To Go!")));
+    QCOMPARE(read(path), QStringLiteral("30 Days To Go!\n"));
+}
+
 void SignatureFileWriterTest::followsSymbolicLink()
 {
     QDir(m_dir->path()).mkdir(QStringLiteral("real"));
@@ -109,8 +133,8 @@ void SignatureFileWriterTest::unwritablePath_data()
                            << "No signature file";
     QTest::newRow("missing folder") << "no/such/folder/sig.txt"
                                     << "no/such/folder/sig.txt";
-    QTest::newRow("a folder") << "."
-                              << "folder";
+    QTest::newRow("a folder") << "sub"
+                              << "sub: Is a directory";
     QTest::newRow("below a file") << "file.txt/sig.txt"
                                   << "file.txt/sig.txt";
 }
@@ -123,6 +147,7 @@ void SignatureFileWriterTest::unwritablePath()
     QFile file(m_dir->filePath(QStringLiteral("file.txt")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
     const QString path = relativePath.isEmpty() ? QString() : m_dir->filePath(relativePath);
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));

@@ -1,0 +1,152 @@
+#include "file_replacement.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QThread>
+
+#include <filesystem>
+#include <system_error>
+#endif
+
+namespace tarrowby {
+
+namespace {
+
+// Beside the target, hidden, and named for this process so that two copies of the program writing
+// to one folder never share it.
+QString temporaryNameFor(const QString& target)
+{
+    const QFileInfo info(target);
+    return info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1Char('.') +
+           QString::number(QCoreApplication::applicationPid()) + QLatin1String(".tmp");
+}
+
+#ifdef Q_OS_UNIX
+
+// This runs every second, so it speaks to the system directly: through QFile and
+// std::filesystem a replacement costs about a third more than the bare calls.
+
+QString reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// O_EXCL refuses anything already at the temporary name, a planted link included. What is there
+// can only be our own leftover from a crash, so it is removed once and the open tried again.
+int openNew(const QByteArray& name)
+{
+    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    const int fd = ::open(name.constData(), Flags, 0600);
+    if (fd >= 0 || errno != EEXIST || ::unlink(name.constData()) != 0)
+        return fd;
+    return ::open(name.constData(), Flags, 0600);
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+} // namespace
+
+QString ReplaceFile(const QString& target, const QByteArray& bytes)
+{
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray temporaryName = QFile::encodeName(temporaryNameFor(target));
+    struct stat existing = {};
+    const mode_t mode =
+        ::stat(targetName.constData(), &existing) == 0 ? existing.st_mode & 07777 : 0644;
+    const int fd = openNew(temporaryName);
+    if (fd < 0)
+        return reason(errno);
+    int error = writeAll(fd, bytes) ? 0 : errno;
+    // Best effort: some file systems (FAT on a USB stick) have no permissions to set.
+    ::fchmod(fd, mode);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporaryName.constData(), targetName.constData()) != 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(temporaryName.constData());
+    return error == 0 ? QString() : reason(error);
+}
+
+#else
+
+std::filesystem::path fsPath(const QString& name)
+{
+    return std::filesystem::path(name.toStdWString());
+}
+
+QString renameOver(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(fsPath(from), fsPath(to), error);
+    // A reader that holds the file open without delete sharing makes the rename fail; it lets go
+    // within moments.
+    for (int attempt = 0; error && attempt < 3; ++attempt) {
+        QThread::msleep(20);
+        error.clear();
+        std::filesystem::rename(fsPath(from), fsPath(to), error);
+    }
+    return error ? QString::fromLocal8Bit(error.message()) : QString();
+}
+
+// Last resort when the target stays locked against replacement: a reader may then catch a short
+// file for a moment, which beats leaving a stale countdown.
+QString writeInPlace(const QString& target, const QByteArray& bytes)
+{
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush())
+        return file.errorString();
+    return QString();
+}
+
+} // namespace
+
+QString ReplaceFile(const QString& target, const QByteArray& bytes)
+{
+    QFile temporary(temporaryNameFor(target));
+    if (!temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+        !(QFile::remove(temporary.fileName()) &&
+          temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly)))
+        return temporary.errorString();
+    const bool written = temporary.write(bytes) == bytes.size() && temporary.flush();
+    QString error = written ? QString() : temporary.errorString();
+    const QFileInfo existing(target);
+    temporary.setPermissions(existing.exists() ? existing.permissions()
+                                               : QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ReadGroup | QFile::ReadOther);
+    temporary.close();
+    if (error.isEmpty())
+        error = renameOver(temporary.fileName(), target);
+    if (!error.isEmpty())
+        error = writeInPlace(target, bytes);
+    QFile::remove(temporary.fileName());
+    return error;
+}
+
+#endif
+
+} // namespace tarrowby
