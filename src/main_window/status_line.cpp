@@ -2,12 +2,47 @@
 
 namespace tarrowby {
 
+namespace {
+
+// Lets a line break after each folder separator, since a path has no spaces to break at, and
+// inside any run of characters too long to fit a line of the window.
+QString breakablePaths(const QString& text)
+{
+    constexpr QChar ZeroWidthSpace(0x200B);
+    constexpr int LongestRun = 30;
+    QString breakable;
+    breakable.reserve(text.size() + text.size() / 8);
+    int run = 0;
+    for (const QChar c : text) {
+        // Never between the halves of a surrogate pair or before a combining mark.
+        if (run >= LongestRun && !c.isLowSurrogate() && !c.isMark()) {
+            breakable.append(ZeroWidthSpace);
+            run = 0;
+        }
+        breakable.append(c);
+        if (c.isSpace()) {
+            run = 0;
+        } else if (c == u'/' || c == u'\\') {
+            breakable.append(ZeroWidthSpace);
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return breakable;
+}
+
+} // namespace
+
 StatusLine::StatusLine(QWidget* parent)
     : QLabel(parent)
 {
-    // A long path must not widen the fixed-size window: the text is elided to the width it gets.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    // As wide as the window is anyway; its height follows from the width.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setVisible(false);
 }
 
@@ -21,24 +56,10 @@ void StatusLine::showFailures(const QStringList& messages)
     if (shown == m_messages)
         return;
     m_messages = shown;
-    setToolTip(m_messages.join(u'\n'));
-    showElided();
+    const QString text = m_messages.join(u'\n');
+    setToolTip(text);
+    setText(breakablePaths(text));
     setVisible(!m_messages.isEmpty());
-}
-
-void StatusLine::resizeEvent(QResizeEvent* event)
-{
-    QLabel::resizeEvent(event);
-    showElided();
-}
-
-void StatusLine::showElided()
-{
-    QStringList lines;
-    const int width = qMax(contentsRect().width(), fontMetrics().averageCharWidth() * 10);
-    for (const QString& message : std::as_const(m_messages))
-        lines.append(fontMetrics().elidedText(message, Qt::ElideMiddle, width));
-    setText(lines.join(u'\n'));
 }
 
 } // namespace tarrowby

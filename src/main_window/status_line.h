@@ -6,8 +6,8 @@
 namespace tarrowby {
 
 // A line of the main window that says what cannot be written (the signature file, the settings)
-// and why, for as long as it cannot. Hidden while everything is written. A message too long for
-// the window is shortened in the middle; its tool tip holds it whole.
+// and why, for as long as it cannot. Hidden while everything is written. A long path wraps at its
+// separators, so that it never widens the window and is never cut.
 class StatusLine : public QLabel
 {
 public:
@@ -18,12 +18,7 @@ public:
 
     const QStringList& failures() const { return m_messages; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void showElided();
-
     QStringList m_messages;
 };
 

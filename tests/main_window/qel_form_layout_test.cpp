@@ -18,6 +18,7 @@ private slots:
     void nothingIsClipped_data();
     void nothingIsClipped();
     void windowSizeAtTheUsualFont();
+    void longFailureWrapsWithinTheWindow();
 };
 
 void QelFormLayoutTest::nothingIsClipped_data()
@@ -90,6 +91,38 @@ void QelFormLayoutTest::windowSizeAtTheUsualFont()
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+void QelFormLayoutTest::longFailureWrapsWithinTheWindow()
+{
+    QelFormHarness usual;
+    usual.storeSettings(usual.storedRecord());
+    const int width = usual.startShown().width();
+
+    QelFormHarness harness;
+    const QString missing = harness.path(QStringLiteral("no-such-folder-") + QString(120, u'x') +
+                                         QStringLiteral("/sig.txt"));
+    harness.storeSettings(harness.storedRecord({{QStringLiteral("Filename"), missing}}));
+    QelForm& window = harness.startShown();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto* line = window.findChild<QLabel*>(QStringLiteral("StatusLine"));
+    QVERIFY(line && line->isVisible());
+    QCOMPARE(window.width(), width);
+    QVERIFY(window.rect().contains(line->geometry()));
+    // All of the path and the reason are shown, wrapped within the line.
+    QString shown = line->text();
+    shown.remove(QChar(0x200B));
+    QVERIFY2(shown.contains(missing), qPrintable(shown));
+    const QRect room = line->contentsRect();
+    const QRect needs = line->fontMetrics().boundingRect(
+        QRect(0, 0, room.width(), 100 * room.height()), Qt::TextWordWrap, line->text());
+    QVERIFY2(needs.height() <= room.height() && needs.width() <= room.width(),
+             qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                            .arg(needs.width())
+                            .arg(needs.height())
+                            .arg(room.width())
+                            .arg(room.height())));
 }
 
 QTEST_MAIN(QelFormLayoutTest)
