@@ -89,8 +89,10 @@ void QelFormChoosersTest::focusOpensTheDialogOnceAfterTheFocusEvent()
     QCOMPARE(harness.dialogs.opened().first().fileName,
              signature ? harness.path(QStringLiteral("old.txt")) : QString());
     QTRY_COMPARE(QApplication::focusWidget(), harness.button(0));
-    // The focus that came back to the box as the dialog closed opened nothing more.
-    QTest::qWait(20);
+    // The focus that came back to the box as the dialog closed opened nothing more: a second
+    // dialog would have been queued behind the first.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(harness.dialogs.opened().size(), 1);
 }
 
