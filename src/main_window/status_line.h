@@ -16,8 +16,6 @@ public:
     // Empty messages are left out.
     void showFailures(const QStringList& messages);
 
-    const QStringList& failures() const { return m_messages; }
-
 private:
     QStringList m_messages;
 };
