@@ -1,6 +1,8 @@
-// Times one Tick with every unit shown against the least any tick must do: write the same line
-// to a temporary file in the same folder and rename it over the target. Both run interleaved in
-// the same process, so a busy machine weighs on both alike; the last line printed is the ratio.
+// Times one Tick with every unit shown against the least a tick was once thought to need: write
+// the same line to a temporary file in the same folder and rename it over the target. Both run
+// interleaved in the same process, so a busy machine weighs on both alike; the last line printed
+// is the ratio. On ext4 the tick can come out cheaper than this floor: renaming over a file makes
+// ext4 write it to disk at once, which the tick avoids by exchanging the names instead.
 
 #include "countdown/countdown_text.h"
 #include "countdown/countdown_ticker.h"

@@ -6,6 +6,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -67,6 +68,27 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+// Puts the temporary file in the target's place. Renaming over an existing file makes ext4 write
+// the new file to disk at once (its guard for programs that replace files without syncing), which
+// every second would keep the disk busy for nothing. Exchanging the two names and removing the old
+// file leaves the new one in the page cache like any other fresh write, and is just as atomic.
+int moveIntoPlace(const QByteArray& temporary, const QByteArray& target, bool targetIsPlainFile)
+{
+#ifdef Q_OS_LINUX
+    if (targetIsPlainFile && ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD,
+                                         target.constData(), RENAME_EXCHANGE) == 0) {
+        if (::unlink(temporary.constData()) == 0)
+            return 0;
+        // Something other than the old file came back (it turned into a folder since we
+        // looked): put it back where it was and fall through to a plain rename, which refuses.
+        ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE);
+    }
+#else
+    Q_UNUSED(targetIsPlainFile)
+#endif
+    return ::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno;
+}
+
 } // namespace
 
 QString ReplaceFile(const QString& target, const QByteArray& bytes)
@@ -74,8 +96,8 @@ QString ReplaceFile(const QString& target, const QByteArray& bytes)
     const QByteArray targetName = QFile::encodeName(target);
     const QByteArray temporaryName = QFile::encodeName(temporaryNameFor(target));
     struct stat existing = {};
-    const mode_t mode =
-        ::stat(targetName.constData(), &existing) == 0 ? existing.st_mode & 07777 : 0644;
+    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    const mode_t mode = exists ? existing.st_mode & 07777 : 0644;
     const int fd = openNew(temporaryName);
     if (fd < 0)
         return reason(errno);
@@ -84,8 +106,8 @@ QString ReplaceFile(const QString& target, const QByteArray& bytes)
     ::fchmod(fd, mode);
     if (::close(fd) != 0 && error == 0)
         error = errno;
-    if (error == 0 && ::rename(temporaryName.constData(), targetName.constData()) != 0)
-        error = errno;
+    if (error == 0)
+        error = moveIntoPlace(temporaryName, targetName, exists && S_ISREG(existing.st_mode));
     if (error != 0)
         ::unlink(temporaryName.constData());
     return error == 0 ? QString() : reason(error);
