@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
-#include <QTimer>
 
 namespace tarrowby {
 
@@ -79,10 +78,7 @@ void QelForm::startUp()
 void QelForm::showMinimisedAtStart()
 {
     show();
-    QTimer::singleShot(0, this, [this] {
-        if (!m_ended)
-            showMinimized();
-    });
+    showMinimized();
 }
 
 void QelForm::ApplyIcon()

@@ -47,8 +47,9 @@ public:
     explicit QelForm(QelFormServices services, QWidget* parent = nullptr);
     ~QelForm() override;
 
-    // Shows the window minimised. It is shown first and minimised once the event loop runs: a
-    // window minimised before it was ever shown can be mapped in the normal state under X11.
+    // Shows the window minimised. It is shown and minimised at once, before any event is handled:
+    // a window minimised before it was ever shown can be mapped in the normal state under X11,
+    // and one minimised on a later pass of the event loop is painted once for nothing.
     void showMinimisedAtStart();
 
     void setCountdownTitle(const QString& title) override;
