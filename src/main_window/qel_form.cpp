@@ -1,16 +1,19 @@
 #include "qel_form.h"
 
 #include "countdown/date_functions.h"
+#include "countdown/unit_flags.h"
 #include "default_icon.h"
 #include "file_choosers.h"
 #include "load_picture.h"
 #include "message_boxes.h"
+#include "qel_form_controls.h"
 #include "second_timer.h"
 #include "status_line.h"
 #include "tray_presence.h"
 #include "unit_options.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,35 +37,24 @@ QelForm::QelForm(QelFormServices services, QWidget* parent)
     , m_services(std::move(services))
     , m_ticker(m_services.clock, m_writer)
     , m_store(m_services.settingsLocation, m_services.clock, m_services.locale)
-    , m_controls(this)
-    , m_units(new UnitOptions(m_controls.ShowHoursCheck, m_controls.ShowMinutesCheck,
-                              m_controls.ShowSecondsCheck, this))
-    , m_choosers(new FileChoosers(m_record, m_controls, m_services.fileDialogs,
-                                  m_services.messageBoxes, this))
+    , m_iconPicture(DefaultIcon())
     , m_tray(new TrayPresence(this, TrayPresence::createIfAvailable(this)))
     , m_timer(new SecondTimer(
           m_services.clock, [this] { Tick(); }, this))
 {
     setObjectName(QStringLiteral("QelForm"));
-    for (std::size_t index = 0; index < m_controls.Button.size(); ++index) {
-        connect(m_controls.Button[index], &QPushButton::clicked, this,
-                [this, index] { buttonClicked(int(index)); });
-    }
-    connect(m_controls.About, &QPushButton::clicked, this, [this] {
-        if (m_services.showAbout)
-            m_services.showAbout(this);
-    });
-    m_controls.DateField->installEventFilter(this);
-    m_controls.SignatureField->installEventFilter(this);
-    m_controls.HiddenReset->installEventFilter(this);
-    // At load the focus is on OK, so that no file dialog opens by itself.
-    m_controls.Button[QelFormControls::OkIndex]->setFocus(Qt::OtherFocusReason);
-
+    // Until the controls are built: the size the window manager brings the window back at.
+    resize(QelFormControls::estimatedWindowSize(font(), logicalDpiY()));
     startUp();
     m_timer->start();
 }
 
-QelForm::~QelForm() = default;
+QelForm::~QelForm()
+{
+    // The choosers watch the controls through the names in m_controls, which go before the
+    // controls themselves do.
+    delete m_choosers;
+}
 
 void QelForm::startUp()
 {
@@ -71,14 +63,80 @@ void QelForm::startUp()
     ApplyIcon();
     m_store.ApplyFirstRunDefaults(m_record);
     ShowRecord();
-    m_units->SyncUnitOptions(m_record);
+    SyncUnitOptions();
     Tick();
 }
 
 void QelForm::showMinimisedAtStart()
 {
-    show();
+    // With no child widgets yet, the minimised state set before the first show reaches the
+    // window manager as the window's initial state, so it is never mapped in the normal state.
     showMinimized();
+}
+
+void QelForm::setVisible(bool visible)
+{
+    if (visible && !isMinimized())
+        ensureControls();
+    QWidget::setVisible(visible);
+}
+
+void QelForm::ensureControls()
+{
+    if (m_controls)
+        return;
+    createControls();
+    // Built as the window comes back from the task bar, the controls must be shown by hand, and
+    // every one shown, the status line too, would resize the window on its own: the layout waits
+    // until all are there, so that the window takes its fixed size once, before it is painted.
+    const bool shownNow = isVisible();
+    if (shownNow)
+        layout()->setEnabled(false);
+    connectControls();
+    m_controls->IconDisplay->setIcon(m_iconPicture);
+    ShowRecord();
+    SyncUnitOptions();
+    m_controls->TimeDisplay->setText(m_timeDisplay);
+    showFailures();
+    if (shownNow)
+        showCreatedControls();
+    // The focus starts on OK, so that no file dialog opens by itself.
+    m_controls->Button[QelFormControls::OkIndex]->setFocus(Qt::OtherFocusReason);
+}
+
+void QelForm::createControls()
+{
+    m_controls = std::make_unique<QelFormControls>(this);
+    m_units = new UnitOptions(m_controls->ShowHoursCheck, m_controls->ShowMinutesCheck,
+                              m_controls->ShowSecondsCheck, this);
+    m_choosers = new FileChoosers(m_record, *m_controls, m_services.fileDialogs,
+                                  m_services.messageBoxes, this);
+}
+
+void QelForm::connectControls()
+{
+    for (std::size_t index = 0; index < m_controls->Button.size(); ++index) {
+        connect(m_controls->Button[index], &QPushButton::clicked, this,
+                [this, index] { buttonClicked(int(index)); });
+    }
+    connect(m_controls->About, &QPushButton::clicked, this, [this] {
+        if (m_services.showAbout)
+            m_services.showAbout(this);
+    });
+    m_controls->DateField->installEventFilter(this);
+    m_controls->SignatureField->installEventFilter(this);
+    m_controls->HiddenReset->installEventFilter(this);
+}
+
+void QelForm::showCreatedControls()
+{
+    // Rather than later from the event queue, as a layout would show them.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
+    }
+    layout()->setEnabled(true);
+    layout()->activate();
 }
 
 void QelForm::ApplyIcon()
@@ -89,27 +147,51 @@ void QelForm::ApplyIcon()
 
 void QelForm::ShowRecord()
 {
+    // Without controls there is nothing to show: they take the record when they are built.
+    if (!m_controls)
+        return;
     showRecordTexts();
     m_units->setStates(m_record.ShowHours, m_record.ShowMinutes, m_record.ShowSeconds);
 }
 
+void QelForm::SyncUnitOptions()
+{
+    if (m_controls)
+        m_units->SyncUnitOptions(m_record);
+    else
+        SetUnitFlags(m_record, SyncedUnitFlags(UnitFlagsOf(m_record)));
+}
+
 void QelForm::showRecordTexts()
 {
-    m_controls.DateField->setText(Format(m_record.EventDate, m_services.locale));
-    m_controls.SignatureField->setPlainText(m_record.SignatureText);
-    m_controls.SigFileField->setPlainText(m_record.SignatureFile);
-    m_controls.IconFileField->setPlainText(m_record.IconFile);
+    m_controls->DateField->setText(Format(m_record.EventDate, m_services.locale));
+    m_controls->SignatureField->setPlainText(m_record.SignatureText);
+    m_controls->SigFileField->setPlainText(m_record.SignatureFile);
+    m_controls->IconFileField->setPlainText(m_record.IconFile);
 }
 
 void QelForm::showIconFile()
 {
     if (m_record.IconFile.isEmpty()) {
-        m_controls.IconDisplay->setIcon(DefaultIcon());
+        setIconPicture(DefaultIcon());
         return;
     }
     // A file that can no longer be read leaves the picture the button has.
     if (const auto picture = LoadPicture(m_record.IconFile))
-        m_controls.IconDisplay->setIcon(*picture);
+        setIconPicture(*picture);
+}
+
+void QelForm::setIconPicture(const QIcon& picture)
+{
+    if (m_controls)
+        m_controls->IconDisplay->setIcon(picture);
+    else
+        m_iconPicture = picture;
+}
+
+QIcon QelForm::iconPicture() const
+{
+    return m_controls ? m_controls->IconDisplay->icon() : m_iconPicture;
 }
 
 void QelForm::Tick()
@@ -135,14 +217,20 @@ void QelForm::setTimeDisplay(const QString& text)
 {
     // Nobody sees the label of a minimised window: it takes the text when the window comes back.
     m_timeDisplay = text;
-    if (!isMinimized())
-        m_controls.TimeDisplay->setText(text);
+    if (m_controls && !isMinimized())
+        m_controls->TimeDisplay->setText(text);
 }
 
 void QelForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange && !isMinimized())
-        m_controls.TimeDisplay->setText(m_timeDisplay);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
+        // Restored from the task bar for the first time: the controls are built before the
+        // window is painted.
+        if (isVisible())
+            ensureControls();
+        if (m_controls)
+            m_controls->TimeDisplay->setText(m_timeDisplay);
+    }
     QWidget::changeEvent(event);
 }
 
@@ -165,13 +253,14 @@ void QelForm::buttonClicked(int index)
 
 void QelForm::applyEdits()
 {
+    ensureControls();
     // Text that is not a date leaves the date in force, which the box then shows again.
-    if (const auto date = CDate(m_controls.DateField->text(), m_services.locale))
+    if (const auto date = CDate(m_controls->DateField->text(), m_services.locale))
         m_record.EventDate = *date;
-    m_controls.DateField->setText(Format(m_record.EventDate, m_services.locale));
-    m_record.SignatureText = m_controls.SignatureField->toPlainText();
-    m_record.SignatureFile = m_controls.SigFileField->toPlainText();
-    m_record.IconFile = m_controls.IconFileField->toPlainText();
+    m_controls->DateField->setText(Format(m_record.EventDate, m_services.locale));
+    m_record.SignatureText = m_controls->SignatureField->toPlainText();
+    m_record.SignatureFile = m_controls->SigFileField->toPlainText();
+    m_record.IconFile = m_controls->IconFileField->toPlainText();
     setWindowPicture();
     m_units->SyncUnitOptions(m_record);
     m_store.SaveSettings(m_record);
@@ -182,6 +271,7 @@ void QelForm::applyEdits()
 void QelForm::undoEdits()
 {
     // The controls only: no save, no tick, and the window icon stays until the next OK.
+    ensureControls();
     showRecordTexts();
     showIconFile();
     m_units->setStates(m_record.ShowHours, m_record.ShowMinutes, m_record.ShowSeconds);
@@ -215,21 +305,26 @@ void QelForm::endProgram()
 
 void QelForm::setWindowPicture()
 {
-    setWindowIcon(m_controls.IconDisplay->icon());
-    m_tray->setIcon(m_controls.IconDisplay->icon());
+    const QIcon picture = iconPicture();
+    setWindowIcon(picture);
+    m_tray->setIcon(picture);
 }
 
 void QelForm::showFailures()
 {
-    m_controls.statusLine->showFailures({m_writer.failure(), m_store.failure()});
+    // The failures are kept where they arise; the status line, once built, shows them as they are.
+    if (m_controls)
+        m_controls->statusLine->showFailures({m_writer.failure(), m_store.failure()});
 }
 
 bool QelForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!m_controls)
+        return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn &&
-        (watched == m_controls.DateField || watched == m_controls.SignatureField)) {
+        (watched == m_controls->DateField || watched == m_controls->SignatureField)) {
         selectForEditing(watched);
-    } else if (event->type() == QEvent::MouseButtonDblClick && watched == m_controls.HiddenReset) {
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == m_controls->HiddenReset) {
         resetSettings();
         return true;
     }
@@ -238,12 +333,12 @@ bool QelForm::eventFilter(QObject* watched, QEvent* event)
 
 void QelForm::selectForEditing(QObject* field)
 {
-    if (field == m_controls.DateField) {
-        m_controls.DateField->setSelection(
-            0, qMin(int(m_controls.DateField->text().size()), SelectionLength));
+    if (field == m_controls->DateField) {
+        m_controls->DateField->setSelection(
+            0, qMin(int(m_controls->DateField->text().size()), SelectionLength));
         return;
     }
-    QPlainTextEdit* box = m_controls.SignatureField;
+    QPlainTextEdit* box = m_controls->SignatureField;
     QTextCursor cursor(box->document());
     cursor.setPosition(0);
     cursor.setPosition(qMin(box->document()->characterCount() - 1, SelectionLength),
@@ -258,10 +353,12 @@ void QelForm::keyPressEvent(QKeyEvent* event)
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            m_controls.Button[QelFormControls::OkIndex]->click();
+            ensureControls();
+            m_controls->Button[QelFormControls::OkIndex]->click();
             return;
         case Qt::Key_Escape:
-            m_controls.Button[QelFormControls::ExitIndex]->click();
+            ensureControls();
+            m_controls->Button[QelFormControls::ExitIndex]->click();
             return;
         default:
             break;

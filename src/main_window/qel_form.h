@@ -4,20 +4,22 @@
 #include "countdown/countdown_ticker.h"
 #include "countdown/event_record.h"
 #include "countdown/signature_file_writer.h"
-#include "qel_form_controls.h"
 #include "settings/settings_location.h"
 #include "settings/settings_store.h"
 
+#include <QIcon>
 #include <QLocale>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace tarrowby {
 
 class FileChoosers;
 class FileDialogs;
 class MessageBoxes;
+class QelFormControls;
 class SecondTimer;
 class TrayPresence;
 class UnitOptions;
@@ -41,16 +43,23 @@ struct QelFormServices
 
 // The program's main window. Its title is the countdown; it owns the one EventRecord, loads it at
 // construction, ticks once a second and holds the controls through which the user edits it.
+// Most runs stay minimised from start to end, so the controls, and with them the fonts and text
+// layout, are built only when the window is first shown in the normal state.
 class QelForm : public QWidget, public CountdownDisplay
 {
 public:
     explicit QelForm(QelFormServices services, QWidget* parent = nullptr);
     ~QelForm() override;
 
-    // Shows the window minimised. It is shown and minimised at once, before any event is handled:
-    // a window minimised before it was ever shown can be mapped in the normal state under X11,
-    // and one minimised on a later pass of the event loop is painted once for nothing.
+    // Shows the window minimised, mapped as an icon from the start: never painted, and with no
+    // controls until it is restored.
     void showMinimisedAtStart();
+
+    // Builds the controls if they are not there yet, showing the record. Showing the window in
+    // the normal state does it by itself.
+    void ensureControls();
+
+    void setVisible(bool visible) override;
 
     void setCountdownTitle(const QString& title) override;
     QString countdownTitle() const override;
@@ -67,10 +76,16 @@ protected:
 
 private:
     void startUp();
+    void createControls();
+    void connectControls();
+    void showCreatedControls();
     void ApplyIcon();
     void ShowRecord();
+    void SyncUnitOptions();
     void showRecordTexts();
     void showIconFile();
+    void setIconPicture(const QIcon& picture);
+    QIcon iconPicture() const;
     void Tick();
     void applyEdits();
     void undoEdits();
@@ -85,9 +100,12 @@ private:
     SignatureFileWriter m_writer;
     CountdownTicker m_ticker;
     SettingsStore m_store;
-    QelFormControls m_controls;
-    UnitOptions* m_units;
-    FileChoosers* m_choosers;
+    // Null until the window is first shown in the normal state.
+    std::unique_ptr<QelFormControls> m_controls;
+    UnitOptions* m_units = nullptr;
+    FileChoosers* m_choosers = nullptr;
+    // The icon button's picture while there is no button; once it exists, the button holds it.
+    QIcon m_iconPicture;
     TrayPresence* m_tray;
     SecondTimer* m_timer;
     QString m_timeDisplay;

@@ -1,5 +1,7 @@
 #include "unit_options.h"
 
+#include "countdown/unit_flags.h"
+
 #include <QCheckBox>
 
 namespace tarrowby {
@@ -41,25 +43,15 @@ void UnitOptions::setStates(qint16 hours, qint16 minutes, qint16 seconds)
 
 void UnitOptions::SyncUnitOptions(EventRecord& record)
 {
-    if (m_seconds->isChecked()) {
-        m_minutes->setChecked(true);
-        m_hours->setChecked(true);
-        m_seconds->setEnabled(true);
-        m_minutes->setEnabled(true);
-    }
-    if (m_minutes->isChecked()) {
-        m_hours->setChecked(true);
-        m_minutes->setEnabled(true);
-    }
-    if (!m_hours->isChecked()) {
-        clearAndDisable(m_minutes);
-        clearAndDisable(m_seconds);
-    }
-    if (!m_minutes->isChecked())
-        clearAndDisable(m_seconds);
-    record.ShowHours = flagOf(m_hours);
-    record.ShowMinutes = flagOf(m_minutes);
-    record.ShowSeconds = flagOf(m_seconds);
+    const UnitFlags flags =
+        SyncedUnitFlags({flagOf(m_hours), flagOf(m_minutes), flagOf(m_seconds)});
+    // Syncing only ever checks boxes, larger units first, so no box's own rule clears another.
+    m_hours->setChecked(flags.hours == 1);
+    m_minutes->setChecked(flags.minutes == 1);
+    m_seconds->setChecked(flags.seconds == 1);
+    m_minutes->setEnabled(flags.hours == 1);
+    m_seconds->setEnabled(flags.minutes == 1);
+    SetUnitFlags(record, flags);
 }
 
 void UnitOptions::hoursChanged(bool checked)

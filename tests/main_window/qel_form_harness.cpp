@@ -123,38 +123,50 @@ bool QelFormHarness::nextSecond()
     return QTest::qWaitFor([&] { return fired.count() > 0; }, 2000);
 }
 
+bool QelFormHarness::hasControls() const
+{
+    return !m_window->findChildren<QWidget*>().isEmpty();
+}
+
 QLineEdit* QelFormHarness::DateField()
 {
+    m_window->ensureControls();
     return m_window->findChild<QLineEdit*>(QStringLiteral("DateField"));
 }
 
 QPlainTextEdit* QelFormHarness::SignatureField()
 {
+    m_window->ensureControls();
     return m_window->findChild<QPlainTextEdit*>(QStringLiteral("SignatureField"));
 }
 
 QPlainTextEdit* QelFormHarness::SigFileField()
 {
+    m_window->ensureControls();
     return m_window->findChild<QPlainTextEdit*>(QStringLiteral("SigFileField"));
 }
 
 QPlainTextEdit* QelFormHarness::IconFileField()
 {
+    m_window->ensureControls();
     return m_window->findChild<QPlainTextEdit*>(QStringLiteral("IconFileField"));
 }
 
 QPushButton* QelFormHarness::IconDisplay()
 {
+    m_window->ensureControls();
     return m_window->findChild<QPushButton*>(QStringLiteral("IconDisplay"));
 }
 
 QCheckBox* QelFormHarness::check(const char* name)
 {
+    m_window->ensureControls();
     return m_window->findChild<QCheckBox*>(QLatin1String(name));
 }
 
 QPushButton* QelFormHarness::button(int index)
 {
+    m_window->ensureControls();
     const auto buttons = m_window->findChildren<QPushButton*>(QStringLiteral("Button"));
     for (QPushButton* button : buttons) {
         if (button->property("index").toInt() == index)
@@ -166,6 +178,7 @@ QPushButton* QelFormHarness::button(int index)
 QString QelFormHarness::statusText()
 {
     // The line shortens what does not fit; its tool tip holds the messages whole.
+    m_window->ensureControls();
     auto* line = m_window->findChild<QLabel*>(QStringLiteral("StatusLine"));
     return line && !line->isHidden() ? line->toolTip() : QString();
 }

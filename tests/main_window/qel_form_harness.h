@@ -56,6 +56,9 @@ public:
     // Moves the clock on by one second and waits for the tick it brings.
     bool nextSecond();
 
+    // Whether the window has built its controls: until then it has no child widget at all.
+    bool hasControls() const;
+    // The controls, built first if the window has none yet, as its first restore would.
     QLineEdit* DateField();
     QPlainTextEdit* SignatureField();
     QPlainTextEdit* SigFileField();

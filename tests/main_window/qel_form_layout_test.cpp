@@ -18,6 +18,8 @@ private slots:
     void nothingIsClipped_data();
     void nothingIsClipped();
     void windowSizeAtTheUsualFont();
+    void sizeBeforeTheControlsIsNearlyTheirs_data();
+    void sizeBeforeTheControlsIsNearlyTheirs();
     void longFailureWrapsWithinTheWindow();
 };
 
@@ -91,6 +93,38 @@ void QelFormLayoutTest::windowSizeAtTheUsualFont()
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+void QelFormLayoutTest::sizeBeforeTheControlsIsNearlyTheirs_data()
+{
+    QTest::addColumn<qreal>("pointSize");
+    for (const qreal size : {8.0, 9.0, 12.0, 18.0, 28.0})
+        QTest::addRow("%g pt", size) << size;
+}
+
+void QelFormLayoutTest::sizeBeforeTheControlsIsNearlyTheirs()
+{
+    QFETCH(qreal, pointSize);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(pointSize);
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+
+    // The window manager brings the window back from the task bar at the size it has without
+    // controls, which are built only then: the window should hardly change size as they come.
+    QelFormHarness harness;
+    QelForm& window = harness.start();
+    const QSize before = window.size();
+    window.show();
+    const QSize after = window.size();
+    QVERIFY2(qAbs(before.width() - after.width()) <= after.width() / 10 &&
+                 qAbs(before.height() - after.height()) <= after.height() / 10,
+             qPrintable(QStringLiteral("%1 x %2 before, %3 x %4 after")
+                            .arg(before.width())
+                            .arg(before.height())
+                            .arg(after.width())
+                            .arg(after.height())));
 }
 
 void QelFormLayoutTest::longFailureWrapsWithinTheWindow()

@@ -11,6 +11,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace tarrowby;
 
@@ -24,6 +25,26 @@ QMap<QString, QString> storedEvent(const QelFormHarness& harness,
     changes.insert(QStringLiteral("Signature"), QStringLiteral("See you there"));
     return harness.storedRecord(changes);
 }
+
+// Calls back at each paint of the object it watches.
+class PaintWatcher : public QObject
+{
+public:
+    explicit PaintWatcher(std::function<void()> onPaint)
+        : m_onPaint(std::move(onPaint))
+    {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_onPaint();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onPaint;
+};
 
 } // namespace
 
@@ -39,7 +60,7 @@ private slots:
     void storedIconBecomesTheWindowIcon();
     void ticksOnTheTurnOfEachSecond();
     void noTickTwiceInOneSecond();
-    void countdownLabelIsCurrentWhenRestored();
+    void firstRestoreBuildsCurrentControls();
     void unwritableSettingsAreShownUntilTheyCanBeWritten();
     void closingEndsTheProgramWithoutSaving();
     void trayRestoresTheWindow();
@@ -52,9 +73,10 @@ void QelFormStartupTest::firstRun()
     window.showMinimisedAtStart();
     QTRY_VERIFY(window.isMinimized());
 
+    // Minimised, the window has no controls, and everything but the controls is done.
+    QVERIFY(!harness.hasControls());
     QCOMPARE(window.windowTitle(), QStringLiteral("30 Days To Go!"));
-    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("TimeDisplay"))->text(),
-             QStringLiteral("30 Days To Go!"));
+    QCOMPARE(QelFormHarness::imageOf(window.windowIcon()), QelFormHarness::imageOf(DefaultIcon()));
     const QString signatureFile = QDir(harness.homePath()).filePath(QStringLiteral("Vornak.txt"));
     QCOMPARE(QelFormHarness::fileContents(signatureFile),
              QStringLiteral("I Can't Wait! (30 Days To Go!)\n"));
@@ -71,6 +93,8 @@ void QelFormStartupTest::firstRun()
     QCOMPARE(harness.storedSettings(), expected);
 
     QCOMPARE(harness.DateField()->text(), QStringLiteral("August 4, 2026  12:00:00 AM"));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("TimeDisplay"))->text(),
+             QStringLiteral("30 Days To Go!"));
     QCOMPARE(harness.SignatureField()->toPlainText(), QStringLiteral("I Can't Wait!"));
     QCOMPARE(harness.SigFileField()->toPlainText(), signatureFile);
     QCOMPARE(harness.IconFileField()->toPlainText(), QString());
@@ -82,7 +106,6 @@ void QelFormStartupTest::firstRun()
 
     QCOMPARE(QelFormHarness::imageOf(harness.IconDisplay()->icon()),
              QelFormHarness::imageOf(DefaultIcon()));
-    QCOMPARE(QelFormHarness::imageOf(window.windowIcon()), QelFormHarness::imageOf(DefaultIcon()));
     // No file dialog opens by itself: the focus starts on OK.
     QCOMPARE(window.focusWidget(), harness.button(0));
     QVERIFY(harness.dialogs.opened().isEmpty());
@@ -158,6 +181,15 @@ void QelFormStartupTest::storedFlags()
     const QByteArray before = harness.settingsBytes();
     QelForm& window = harness.start();
 
+    // Without check boxes, start-up brings the flags to what the boxes would: the countdown
+    // shows it.
+    QVERIFY(!harness.hasControls());
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(QelFormHarness::fileContents(harness.path(QStringLiteral("sig.txt"))),
+             QStringLiteral("See you there (%1)\n").arg(title));
+    // Start-up reads the settings; only a first run writes them.
+    QCOMPARE(harness.settingsBytes(), before);
+
     QString checkedNow;
     QString enabledNow;
     for (const char* name : {"ShowHoursCheck", "ShowMinutesCheck", "ShowSecondsCheck"}) {
@@ -167,9 +199,6 @@ void QelFormStartupTest::storedFlags()
     QCOMPARE(checkedNow, checked);
     QCOMPARE(enabledNow, enabled);
     QCOMPARE(window.windowTitle(), title);
-    QCOMPARE(QelFormHarness::fileContents(harness.path(QStringLiteral("sig.txt"))),
-             QStringLiteral("See you there (%1)\n").arg(title));
-    // Start-up reads the settings; only a first run writes them.
     QCOMPARE(harness.settingsBytes(), before);
 }
 
@@ -180,15 +209,20 @@ void QelFormStartupTest::staleIconPath()
     harness.storeSettings(storedEvent(harness, {{QStringLiteral("Icon"), stale}}));
     QelForm& window = harness.start();
 
+    QVERIFY(!harness.hasControls());
     QCOMPARE(window.windowTitle(), QStringLiteral("1 Day To Go!"));
+    QCOMPARE(QelFormHarness::imageOf(window.windowIcon()), QelFormHarness::imageOf(DefaultIcon()));
+
+    // OK on a window that has not built its controls yet builds them first. The stale name is
+    // kept, and saved again as it was.
+    window.buttonClicked(0);
+    QCOMPARE(harness.storedSettings().value(QStringLiteral("Icon")), stale);
+    QCOMPARE(harness.storedSettings().value(QStringLiteral("Signature")),
+             QStringLiteral("See you there"));
     QCOMPARE(QelFormHarness::imageOf(harness.IconDisplay()->icon()),
              QelFormHarness::imageOf(DefaultIcon()));
     QCOMPARE(QelFormHarness::imageOf(window.windowIcon()), QelFormHarness::imageOf(DefaultIcon()));
     QCOMPARE(harness.IconFileField()->toPlainText(), stale);
-
-    // The stale name is kept, and saved again as it was.
-    harness.button(0)->click();
-    QCOMPARE(harness.storedSettings().value(QStringLiteral("Icon")), stale);
 }
 
 void QelFormStartupTest::storedIconBecomesTheWindowIcon()
@@ -199,8 +233,11 @@ void QelFormStartupTest::storedIconBecomesTheWindowIcon()
     QelForm& window = harness.start();
 
     const QImage green = QelFormHarness::imageOf(QIcon(picture));
-    QCOMPARE(QelFormHarness::imageOf(harness.IconDisplay()->icon()), green);
+    QVERIFY(!harness.hasControls());
     QCOMPARE(QelFormHarness::imageOf(window.windowIcon()), green);
+    // The icon button, once built, shows the picture start-up loaded, even with the file gone.
+    QVERIFY(QFile::remove(picture));
+    QCOMPARE(QelFormHarness::imageOf(harness.IconDisplay()->icon()), green);
 }
 
 void QelFormStartupTest::ticksOnTheTurnOfEachSecond()
@@ -245,7 +282,7 @@ void QelFormStartupTest::noTickTwiceInOneSecond()
     QVERIFY(QFile::exists(signatureFile));
 }
 
-void QelFormStartupTest::countdownLabelIsCurrentWhenRestored()
+void QelFormStartupTest::firstRestoreBuildsCurrentControls()
 {
     QelFormHarness harness;
     harness.storeSettings(
@@ -259,9 +296,35 @@ void QelFormStartupTest::countdownLabelIsCurrentWhenRestored()
     QVERIFY(harness.nextSecond());
     const QString title = QStringLiteral("1 Day 2 Hours 3 Minutes 2 Seconds To Go!");
     QCOMPARE(window.windowTitle(), title);
+    QVERIFY(!harness.hasControls());
 
-    window.showNormal();
+    // Each paint of the window in the normal state, with what it had then.
+    QList<QSize> paintedWithoutControls;
+    QList<QSize> paintedAt;
+    PaintWatcher watcher([&] {
+        if (window.isMinimized())
+            return;
+        (harness.hasControls() ? paintedAt : paintedWithoutControls).append(window.size());
+    });
+    window.installEventFilter(&watcher);
+    // As the window manager restores it when the task bar button is clicked.
+    window.windowHandle()->setWindowStates(Qt::WindowNoState);
     QTRY_VERIFY(!window.isMinimized());
+    QTRY_VERIFY(!paintedAt.isEmpty());
+
+    QVERIFY(harness.hasControls());
+    QVERIFY(paintedWithoutControls.isEmpty());
+    // Fixed at its size before the first paint.
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(paintedAt.first(), window.minimumSize());
+    QVERIFY(harness.DateField()->isVisible());
+    QCOMPARE(harness.DateField()->text(), QStringLiteral("July 6, 2026  2:03:04 PM"));
+    QCOMPARE(harness.SignatureField()->toPlainText(), QStringLiteral("See you there"));
+    for (const char* name : {"ShowHoursCheck", "ShowMinutesCheck", "ShowSecondsCheck"})
+        QVERIFY(harness.check(name)->isChecked() && harness.check(name)->isEnabled());
+    QCOMPARE(window.focusWidget(), harness.button(0));
+    QCOMPARE(harness.statusText(), QString());
+
     auto* label = window.findChild<QLabel*>(QStringLiteral("TimeDisplay"));
     QCOMPARE(label->text(), title);
     QVERIFY(harness.nextSecond());

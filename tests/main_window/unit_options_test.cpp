@@ -1,3 +1,4 @@
+#include "countdown/unit_flags.h"
 #include "main_window/unit_options.h"
 
 #include <QCheckBox>
@@ -6,8 +7,8 @@
 using namespace tarrowby;
 
 // The three unit check boxes: their rules as a table. Each case sets the stored flags into the
-// boxes as start-up and Undo do, syncs, then clicks boxes as a user would, and syncs again as OK
-// does before it saves.
+// boxes as Undo and a newly built window do, syncs, then clicks boxes as a user would, and syncs
+// again as OK does before it saves.
 class UnitOptionsTest : public QObject
 {
     Q_OBJECT
@@ -92,6 +93,12 @@ void UnitOptionsTest::rules()
     EventRecord record;
     options.setStates(qint16(stored[0]), qint16(stored[1]), qint16(stored[2]));
     options.SyncUnitOptions(record);
+    if (clicks.isEmpty()) {
+        // Start-up, which syncs the record before the window has any boxes, comes to the same.
+        const UnitFlags synced =
+            SyncedUnitFlags({qint16(stored[0]), qint16(stored[1]), qint16(stored[2])});
+        QCOMPARE((QList<int>{synced.hours, synced.minutes, synced.seconds}), flags);
+    }
 
     for (const QChar click : clicks) {
         QCheckBox* box = click == u'H' ? &hours : click == u'M' ? &minutes : &seconds;
