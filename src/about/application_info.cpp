@@ -2,13 +2,19 @@
 
 namespace tarrowby {
 
-QString ApplicationVersionText()
+QString ApplicationVersion()
 {
-    // The numbers come from the build itself, so the dialog cannot drift from the release.
-    return QStringLiteral("Version %1.%2.%3")
+    // The numbers come from the build itself, so nothing that shows them can drift from the
+    // release.
+    return QStringLiteral("%1.%2.%3")
         .arg(TARROWBY_VERSION_MAJOR)
         .arg(TARROWBY_VERSION_MINOR)
         .arg(TARROWBY_VERSION_PATCH);
+}
+
+QString ApplicationVersionText()
+{
+    return QLatin1String("Version ") + ApplicationVersion();
 }
 
 } // namespace tarrowby

@@ -8,7 +8,10 @@ namespace tarrowby {
 // The program's product name: the About dialog's title and the title of its messages.
 inline constexpr auto ApplicationTitle = QLatin1String("Tarrowby");
 
-// "Version major.minor.patch" of this build, each part in plain decimal.
+// "major.minor.patch" of this build, each part in plain decimal.
+QString ApplicationVersion();
+
+// "Version " and the above, as the About dialog shows it.
 QString ApplicationVersionText();
 
 } // namespace tarrowby

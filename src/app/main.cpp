@@ -1,3 +1,4 @@
+#include "about/application_info.h"
 #include "about/show_about_dialog.h"
 #include "countdown/system_clock.h"
 #include "main_window/file_dialogs.h"
@@ -14,11 +15,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The name only, not the display name: Qt would add a display name to every window title,
     // and the title is the countdown alone.
-    QApplication::setApplicationName(QStringLiteral("Tarrowby"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(TARROWBY_VERSION_MAJOR)
-                                            .arg(TARROWBY_VERSION_MINOR)
-                                            .arg(TARROWBY_VERSION_PATCH));
+    QApplication::setApplicationName(ApplicationTitle);
+    QApplication::setApplicationVersion(ApplicationVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarrowby"));
 
     SystemClock clock;

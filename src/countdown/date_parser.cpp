@@ -171,8 +171,11 @@ std::optional<DateValue> CDate(const QString& text, const QLocale& locale)
     if (auto value = parseIso(simplified))
         return value;
     // Some locales' own forms hold a double space, which simplified() would have folded away.
-    if (auto value = parseLocaleForms(text.trimmed(), locale))
+    const QString trimmed = text.trimmed();
+    if (auto value = parseLocaleForms(trimmed, locale))
         return value;
+    if (trimmed == simplified)
+        return std::nullopt;
     return parseLocaleForms(simplified, locale);
 }
 

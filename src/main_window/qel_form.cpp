@@ -1,5 +1,6 @@
 #include "qel_form.h"
 
+#include "about/application_info.h"
 #include "countdown/date_functions.h"
 #include "countdown/unit_flags.h"
 #include "default_icon.h"
@@ -22,8 +23,6 @@
 namespace tarrowby {
 
 namespace {
-
-const QString ApplicationTitle = QStringLiteral("Tarrowby");
 
 // Focus on the date or signature box selects its text from the start, this far at most.
 constexpr int SelectionLength = 9999;
@@ -281,7 +280,7 @@ void QelForm::undoEdits()
 void QelForm::resetSettings()
 {
     const auto answer = m_services.messageBoxes.show(
-        this, ApplicationTitle, QStringLiteral("Delete all settings and quit?"),
+        this, QString(ApplicationTitle), QStringLiteral("Delete all settings and quit?"),
         QMessageBox::Ok | QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;

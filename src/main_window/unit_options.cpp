@@ -46,9 +46,7 @@ void UnitOptions::SyncUnitOptions(EventRecord& record)
     const UnitFlags flags =
         SyncedUnitFlags({flagOf(m_hours), flagOf(m_minutes), flagOf(m_seconds)});
     // Syncing only ever checks boxes, larger units first, so no box's own rule clears another.
-    m_hours->setChecked(flags.hours == 1);
-    m_minutes->setChecked(flags.minutes == 1);
-    m_seconds->setChecked(flags.seconds == 1);
+    setStates(flags.hours, flags.minutes, flags.seconds);
     m_minutes->setEnabled(flags.hours == 1);
     m_seconds->setEnabled(flags.minutes == 1);
     SetUnitFlags(record, flags);
@@ -61,10 +59,8 @@ void UnitOptions::hoursChanged(bool checked)
         m_seconds->setEnabled(m_minutes->isChecked());
         return;
     }
-    m_seconds->setChecked(false);
-    m_minutes->setChecked(false);
-    m_minutes->setEnabled(false);
-    m_seconds->setEnabled(false);
+    clearAndDisable(m_seconds);
+    clearAndDisable(m_minutes);
 }
 
 void UnitOptions::minutesChanged(bool checked)

@@ -130,38 +130,32 @@ bool QelFormHarness::hasControls() const
 
 QLineEdit* QelFormHarness::DateField()
 {
-    m_window->ensureControls();
-    return m_window->findChild<QLineEdit*>(QStringLiteral("DateField"));
+    return control<QLineEdit>("DateField");
 }
 
 QPlainTextEdit* QelFormHarness::SignatureField()
 {
-    m_window->ensureControls();
-    return m_window->findChild<QPlainTextEdit*>(QStringLiteral("SignatureField"));
+    return control<QPlainTextEdit>("SignatureField");
 }
 
 QPlainTextEdit* QelFormHarness::SigFileField()
 {
-    m_window->ensureControls();
-    return m_window->findChild<QPlainTextEdit*>(QStringLiteral("SigFileField"));
+    return control<QPlainTextEdit>("SigFileField");
 }
 
 QPlainTextEdit* QelFormHarness::IconFileField()
 {
-    m_window->ensureControls();
-    return m_window->findChild<QPlainTextEdit*>(QStringLiteral("IconFileField"));
+    return control<QPlainTextEdit>("IconFileField");
 }
 
 QPushButton* QelFormHarness::IconDisplay()
 {
-    m_window->ensureControls();
-    return m_window->findChild<QPushButton*>(QStringLiteral("IconDisplay"));
+    return control<QPushButton>("IconDisplay");
 }
 
 QCheckBox* QelFormHarness::check(const char* name)
 {
-    m_window->ensureControls();
-    return m_window->findChild<QCheckBox*>(QLatin1String(name));
+    return control<QCheckBox>(name);
 }
 
 QPushButton* QelFormHarness::button(int index)

@@ -74,6 +74,13 @@ public:
     QString writePicture(const QString& name, Qt::GlobalColor colour) const;
 
 private:
+    // The control of that name, built first if the window has not been restored yet.
+    template <typename Control> Control* control(const char* name)
+    {
+        m_window->ensureControls();
+        return m_window->findChild<Control*>(QLatin1String(name));
+    }
+
     std::unique_ptr<QelForm> m_window;
 };
 

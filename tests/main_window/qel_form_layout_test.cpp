@@ -9,6 +9,28 @@
 
 using namespace tarrowby;
 
+namespace {
+
+// The application's font at another size for as long as it lives.
+class ApplicationFontSize
+{
+public:
+    explicit ApplicationFontSize(qreal pointSize)
+        : m_original(QApplication::font())
+    {
+        QFont font = m_original;
+        font.setPointSizeF(pointSize);
+        QApplication::setFont(font);
+    }
+    ~ApplicationFontSize() { QApplication::setFont(m_original); }
+    Q_DISABLE_COPY_MOVE(ApplicationFontSize)
+
+private:
+    const QFont m_original;
+};
+
+} // namespace
+
 // Nothing in the window may be clipped, whatever the font: the rows take what their text needs.
 class QelFormLayoutTest : public QObject
 {
@@ -33,11 +55,7 @@ void QelFormLayoutTest::nothingIsClipped_data()
 void QelFormLayoutTest::nothingIsClipped()
 {
     QFETCH(qreal, pointSize);
-    const QFont original = QApplication::font();
-    QFont font = original;
-    font.setPointSizeF(pointSize);
-    QApplication::setFont(font);
-    const auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+    const ApplicationFontSize fontSize(pointSize);
 
     QelFormHarness harness;
     harness.storeSettings(harness.storedRecord({
@@ -105,11 +123,7 @@ void QelFormLayoutTest::sizeBeforeTheControlsIsNearlyTheirs_data()
 void QelFormLayoutTest::sizeBeforeTheControlsIsNearlyTheirs()
 {
     QFETCH(qreal, pointSize);
-    const QFont original = QApplication::font();
-    QFont font = original;
-    font.setPointSizeF(pointSize);
-    QApplication::setFont(font);
-    const auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+    const ApplicationFontSize fontSize(pointSize);
 
     // The window manager brings the window back from the task bar at the size it has without
     // controls, which are built only then: the window should hardly change size as they come.

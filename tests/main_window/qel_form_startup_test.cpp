@@ -26,6 +26,10 @@ QMap<QString, QString> storedEvent(const QelFormHarness& harness,
     return harness.storedRecord(changes);
 }
 
+const QMap<QString, QString> AllUnitsShown = {{QStringLiteral("ShowHours"), QStringLiteral("1")},
+                                              {QStringLiteral("ShowMinutes"), QStringLiteral("1")},
+                                              {QStringLiteral("ShowSeconds"), QStringLiteral("1")}};
+
 // Calls back at each paint of the object it watches.
 class PaintWatcher : public QObject
 {
@@ -243,10 +247,7 @@ void QelFormStartupTest::storedIconBecomesTheWindowIcon()
 void QelFormStartupTest::ticksOnTheTurnOfEachSecond()
 {
     QelFormHarness harness;
-    harness.storeSettings(
-        storedEvent(harness, {{QStringLiteral("ShowHours"), QStringLiteral("1")},
-                              {QStringLiteral("ShowMinutes"), QStringLiteral("1")},
-                              {QStringLiteral("ShowSeconds"), QStringLiteral("1")}}));
+    harness.storeSettings(storedEvent(harness, AllUnitsShown));
     QelForm& window = harness.start();
     auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
     QVERIFY(timer);
@@ -285,10 +286,7 @@ void QelFormStartupTest::noTickTwiceInOneSecond()
 void QelFormStartupTest::firstRestoreBuildsCurrentControls()
 {
     QelFormHarness harness;
-    harness.storeSettings(
-        storedEvent(harness, {{QStringLiteral("ShowHours"), QStringLiteral("1")},
-                              {QStringLiteral("ShowMinutes"), QStringLiteral("1")},
-                              {QStringLiteral("ShowSeconds"), QStringLiteral("1")}}));
+    harness.storeSettings(storedEvent(harness, AllUnitsShown));
     QelForm& window = harness.start();
     window.showMinimisedAtStart();
     QTRY_VERIFY(window.isMinimized());
