@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
 // The floor of the whole-program benchmark: the least a Qt Widgets program does that shows one
 // minimised window and writes one file. With --tick it also sets its title once a second, the
 // least a program does whose title counts. With --label the window holds one line of text, which

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
 """Runs build/tarrowby under Xvfb with openbox and saves PNG screenshots of the restored main
 window and of the About dialog (opened by clicking the window's About button), at the usual
 font resolution and at a large one, so that anyone can look for clipped text.

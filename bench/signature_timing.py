@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
 """Reads the signature file every few milliseconds for 15 seconds while build/tarrowby shows
 seconds, on the real clock, and checks that
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
 // Times one Tick with every unit shown against the least a tick was once thought to need: write
 // the same line to a temporary file in the same folder and rename it over the target. Both run
 // interleaved in the same process, so a busy machine weighs on both alike; the last line printed

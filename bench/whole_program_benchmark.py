@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
 """Whole-program benchmark: build/tarrowby against build/bench/minimal_window, a Qt Widgets
 program that shows one minimised window and writes one file, both measured in the same run on
 the same private X display (Xvfb and openbox), and compared as ratios:

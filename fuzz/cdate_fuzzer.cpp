@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
 // CDate on arbitrary text, as typed into the date box or hand-edited into the settings: it must
 // never crash or hang, and whatever it accepts must be a date the program can hold, show and read
 // back unchanged.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
 // Format followed by CDate, for any date the program can hold and any locale: the settings and
 // the date box keep the event as text in the one pattern, so the text must give the same value
 // back, to the second.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Helpers shared by the fuzz targets: turning raw bytes into the program's inputs, and failing

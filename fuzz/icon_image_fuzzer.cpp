@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
 // A picture file chosen as the window icon, with arbitrary contents, loaded by the program's own
 // LoadPicture under an ".ico" or an ".svg" name as the first byte picks (the name decides which
 // reader tries first). Nothing may crash or hang, neither the loading nor the sizes the task bar

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
 // LoadSettings on arbitrary store contents, as a user might leave the file after editing it by
 // hand: no crash or hang, a key that is missing or does not convert leaves its field exactly as
 // it was, and what was loaded survives a save and a second load unchanged.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the .deb from a build folder, installs it on this machine with apt (dependencies
 # included), runs the first-run end-to-end check against the installed /usr/bin/tarrowby, and
 # removes the package again unless it was installed before. It changes the system, so it is not

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs, from Debian's packages, whatever is missing to build Tarrowby ("build"), to build and
 # test it ("test"), or also to run the whole-program benchmarks in bench/ ("bench"). Uses sudo
 # when not run as root. Safe to run again: it installs only what is missing.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds Tarrowby into build/ and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

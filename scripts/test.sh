@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds Tarrowby with its tests into build/ and runs every test; then
 # does the same in build-asan/ under the sanitizers, with a short run of each fuzz target.
 set -euo pipefail

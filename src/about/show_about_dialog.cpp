@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "show_about_dialog.h"
 
 #include "desktop_system_info.h"

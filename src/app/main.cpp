@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "about/application_info.h"
 #include "about/show_about_dialog.h"
 #include "countdown/system_clock.h"

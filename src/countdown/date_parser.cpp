@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
 // CDate: every text form of a date that the program reads back, from the date box or the settings.
 
 #include "date_functions.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "about/qel_about_form.h"
 #include "about/show_about_dialog.h"
 #include "about/system_info_launcher.h"

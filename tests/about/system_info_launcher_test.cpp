@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "about/desktop_system_info.h"
 #include "about/empty_registry.h"
 #include "about/system_info_launcher.h"

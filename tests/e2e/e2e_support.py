@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
 """What the end-to-end tests share: a private X display with a window manager, a throw-away home
 and settings folder, the program started under a fixed clock, and polling with deadlines.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
 """CPack's .deb: named and versioned as the project, with its library dependencies worked out,
 installable on this system (apt's simulation), and the program from it starts and counts."""
 

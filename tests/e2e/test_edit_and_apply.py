@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
 """Restore the window, type a new event date and a new signature, press OK: the title, the
 signature file and the settings file all show the new event, and so does the next start."""
 

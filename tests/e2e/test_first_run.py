@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
 """The real program under a fixed clock: the window title, the signature file and the settings
 file agree with the countdown for that clock, on a first run and with an event already set."""
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
 """`cmake --install` puts the program, its desktop entry, its icons and its AppStream metainfo in
 place, and the desktop entry and metainfo pass their validators."""
 

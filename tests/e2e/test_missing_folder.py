@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
 """A signature file in a folder that does not exist yet: the program runs on and keeps counting,
 and the file appears soon after the folder does."""
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
 """A real mail client appends the signature file: mutt, driven through a pseudo-terminal in tmux
 (its batch mode leaves signatures out on purpose), hands a message to a stand-in sendmail that
 keeps it; the body ends with the signature separator and the countdown line."""

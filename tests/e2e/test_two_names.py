@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
 """The program started under two names, through a symbolic link and as a copy, keeps two events:
 each name its own settings file and its own signature file."""
 

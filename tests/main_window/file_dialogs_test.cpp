@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "main_window/file_dialogs.h"
 #include "main_window/load_picture.h"
 

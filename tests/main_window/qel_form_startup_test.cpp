@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "main_window/default_icon.h"
 #include "main_window/tray_presence.h"
 #include "qel_form_harness.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "support/fake_clock.h"
