@@ -22,7 +22,7 @@ test_packages=(
     mutt tmux
     desktop-file-utils appstream
     clang libclang-rt-dev
-    dpkg-dev file fakeroot
+    dpkg-dev file fakeroot lintian reuse
     python3
 )
 bench_packages=(

@@ -7,28 +7,21 @@
 """CPack's .deb: named and versioned as the project, with its library dependencies worked out,
 installable on this system (apt's simulation), and the program from it starts and counts."""
 
-import glob
 import os
 import subprocess
 import sys
 
 import e2e_support as e2e
+from package_support import build_deb, deb_field
 
 
 def test(session):
     if len(sys.argv) != 4:
         e2e.fail(f"usage: {sys.argv[0]} <built tarrowby> <build folder> <project version>")
-    build_dir = sys.argv[2]
-    out = os.path.join(session.root, "package")
-    cpack = session.run(["cpack", "--config", os.path.join(build_dir, "CPackConfig.cmake"),
-                         "-B", out], check=False)
-    assert cpack.returncode == 0, f"cpack failed:\n{cpack.stdout}{cpack.stderr}"
-    debs = glob.glob(os.path.join(out, "*.deb"))
-    assert len(debs) == 1, f"cpack made {debs}"
-    deb = debs[0]
+    deb = build_deb(sys.argv[2], os.path.join(session.root, "package"))
 
     def field(name):
-        return session.run(["dpkg-deb", "-f", deb, name]).stdout.strip()
+        return deb_field(deb, name)
 
     assert field("Package") == "tarrowby", field("Package")
     assert field("Version").startswith(f"{sys.argv[3]}-"), field("Version")

@@ -1,0 +1,25 @@
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
+"""What the package tests share: CPack's .deb built from a build folder into a folder of the
+test's own, so that tests running side by side never share CPack's staging tree."""
+
+import glob
+import os
+import subprocess
+
+
+def build_deb(build_dir, out_dir):
+    """Builds the .deb into out_dir and returns its path."""
+    cpack = subprocess.run(["cpack", "--config", os.path.join(build_dir, "CPackConfig.cmake"),
+                            "-B", out_dir], capture_output=True, text=True, timeout=300)
+    assert cpack.returncode == 0, f"cpack failed:\n{cpack.stdout}{cpack.stderr}"
+    debs = glob.glob(os.path.join(out_dir, "*.deb"))
+    assert len(debs) == 1, f"cpack made {debs}"
+    return debs[0]
+
+
+def deb_field(deb, name):
+    return subprocess.run(["dpkg-deb", "-f", deb, name], capture_output=True, text=True,
+                          check=True).stdout.strip()

@@ -1,0 +1,31 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
+"""Every file of the source tree states its licence and copyright the REUSE way: `reuse lint`
+finds the tree compliant. Skipped, with exit code 77, where reuse is not installed."""
+
+import shutil
+import subprocess
+import sys
+
+SKIP = 77
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(f"usage: {sys.argv[0]} <source folder>")
+    if shutil.which("reuse") is None:
+        print("SKIP: reuse is not installed; scripts/install-deps.sh test installs it")
+        sys.exit(SKIP)
+    result = subprocess.run(["reuse", "--root", sys.argv[1], "lint"], capture_output=True,
+                            text=True, timeout=300)
+    if result.returncode != 0:
+        sys.exit(f"FAIL: reuse lint:\n{result.stdout}{result.stderr}")
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()
