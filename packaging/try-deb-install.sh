@@ -6,7 +6,7 @@
 
 # Builds the .deb from a build folder, installs it on this machine with apt (dependencies
 # included), runs the first-run end-to-end check against the installed /usr/bin/tarrowby, and
-# removes the package again unless it was installed before. It changes the system, so it is not
+# purges the package again unless it was installed before, checking that none of its files stay. It changes the system, so it is not
 # part of the test suite: run it on a machine you may change (root or sudo).
 #
 #   packaging/try-deb-install.sh [build folder, default build]
@@ -42,7 +42,17 @@ status=0
 python3 tests/e2e/test_first_run.py "$installed" || status=$?
 
 if [[ "$was_installed" == no ]]; then
-    echo "== Removing the package again"
-    "${sudo_cmd[@]}" apt-get remove -y -q tarrowby >/dev/null
+    # Folders such as /usr/share/man are shared with other packages; the files are the package's.
+    mapfile -t files < <(dpkg -L tarrowby | while read -r path; do
+        [[ -d "$path" ]] || echo "$path"
+    done)
+    echo "== Purging the package again"
+    "${sudo_cmd[@]}" apt-get purge -y -q tarrowby >/dev/null
+    for path in "${files[@]}"; do
+        if [[ -e "$path" || -L "$path" ]]; then
+            echo "FAIL: $path is left after the purge"
+            status=1
+        fi
+    done
 fi
 exit "$status"
