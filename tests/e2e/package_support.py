@@ -3,11 +3,23 @@
 # SPDX-License-Identifier: MIT
 
 """What the package tests share: CPack's .deb built from a build folder into a folder of the
-test's own, so that tests running side by side never share CPack's staging tree."""
+test's own, so that tests running side by side never share CPack's staging tree, and the skip
+where a checking tool is not installed."""
 
 import glob
 import os
+import shutil
 import subprocess
+import sys
+
+# ctest reports a test that exits with this code as skipped (SKIP_RETURN_CODE).
+SKIP = 77
+
+
+def skip_unless_installed(tool):
+    if shutil.which(tool) is None:
+        print(f"SKIP: {tool} is not installed; scripts/install-deps.sh test installs it")
+        sys.exit(SKIP)
 
 
 def build_deb(build_dir, out_dir):

@@ -17,9 +17,8 @@ import subprocess
 import sys
 import tempfile
 
-from package_support import build_deb, deb_field
+from package_support import build_deb, deb_field, skip_unless_installed
 
-SKIP = 77
 DOC = "usr/share/doc/tarrowby"
 
 # Where the package may put files: the program, a private folder for modules of its own, and
@@ -84,9 +83,7 @@ def check_lintian(deb):
 def main():
     if len(sys.argv) != 2:
         sys.exit(f"usage: {sys.argv[0]} <build folder>")
-    if shutil.which("lintian") is None:
-        print("SKIP: lintian is not installed; scripts/install-deps.sh test installs it")
-        sys.exit(SKIP)
+    skip_unless_installed("lintian")
     root = tempfile.mkdtemp(prefix="tarrowby-lintian-")
     try:
         deb = build_deb(sys.argv[1], os.path.join(root, "package"))

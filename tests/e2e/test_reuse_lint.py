@@ -7,19 +7,16 @@
 """Every file of the source tree states its licence and copyright the REUSE way: `reuse lint`
 finds the tree compliant. Skipped, with exit code 77, where reuse is not installed."""
 
-import shutil
 import subprocess
 import sys
 
-SKIP = 77
+from package_support import skip_unless_installed
 
 
 def main():
     if len(sys.argv) != 2:
         sys.exit(f"usage: {sys.argv[0]} <source folder>")
-    if shutil.which("reuse") is None:
-        print("SKIP: reuse is not installed; scripts/install-deps.sh test installs it")
-        sys.exit(SKIP)
+    skip_unless_installed("reuse")
     result = subprocess.run(["reuse", "--root", sys.argv[1], "lint"], capture_output=True,
                             text=True, timeout=300)
     if result.returncode != 0:
