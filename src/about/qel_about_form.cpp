@@ -4,8 +4,8 @@
 
 #include "qel_about_form.h"
 
-#include "application_info.h"
-#include "main_window/default_icon.h"
+#include "desktop/default_icon.h"
+#include "product/application_info.h"
 #include "system_info_launcher.h"
 
 #include <QBoxLayout>

@@ -4,8 +4,8 @@
 
 #include "show_about_dialog.h"
 
+#include "desktop/message_boxes.h"
 #include "desktop_system_info.h"
-#include "main_window/message_boxes.h"
 #include "qel_about_form.h"
 #include "qt_process_launcher.h"
 #include "system_info_launcher.h"

@@ -4,10 +4,10 @@
 
 #include "system_info_launcher.h"
 
-#include "application_info.h"
+#include "desktop/message_boxes.h"
 #include "desktop_system_info.h"
-#include "main_window/message_boxes.h"
 #include "process_launcher.h"
+#include "product/application_info.h"
 #include "registry_source.h"
 
 namespace tarrowby {

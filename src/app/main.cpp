@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "about/application_info.h"
 #include "about/show_about_dialog.h"
 #include "countdown/system_clock.h"
+#include "desktop/message_boxes.h"
 #include "main_window/file_dialogs.h"
-#include "main_window/message_boxes.h"
 #include "main_window/qel_form.h"
+#include "product/application_info.h"
 #include "settings/settings_location.h"
 
 #include <QApplication>

@@ -4,10 +4,10 @@
 
 #include "file_choosers.h"
 
-#include "default_icon.h"
+#include "desktop/default_icon.h"
+#include "desktop/message_boxes.h"
 #include "file_dialogs.h"
 #include "load_picture.h"
-#include "message_boxes.h"
 #include "qel_form_controls.h"
 
 #include <QEvent>

@@ -5,7 +5,7 @@
 #include "qel_form_controls.h"
 
 #include "countdown_label.h"
-#include "default_icon.h"
+#include "desktop/default_icon.h"
 #include "multi_line_box.h"
 #include "status_line.h"
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "main_window/default_icon.h"
+#include "desktop/default_icon.h"
 #include "main_window/tray_presence.h"
 #include "qel_form_harness.h"
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "main_window/message_boxes.h"
+#include "desktop/message_boxes.h"
 
 #include <QList>
 

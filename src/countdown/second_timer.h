@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "countdown/clock.h"
+#include "clock.h"
 
 #include <QObject>
 

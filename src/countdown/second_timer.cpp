@@ -4,7 +4,7 @@
 
 #include "second_timer.h"
 
-#include "countdown/date_value.h"
+#include "date_value.h"
 
 #include <QTimer>
 

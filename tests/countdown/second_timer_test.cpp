@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "main_window/second_timer.h"
+#include "countdown/second_timer.h"
 #include "support/fake_clock.h"
 
 #include <QSignalSpy>
