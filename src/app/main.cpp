@@ -2,42 +2,61 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "about/show_about_dialog.h"
+#include "command_line/command_line_request.h"
+#include "command_line/countdown_watch.h"
+#include "command_line/file_descriptor_output.h"
+#include "command_line/run_once.h"
+#include "command_line/termination_signals.h"
+#include "command_line/window_launcher.h"
 #include "countdown/system_clock.h"
-#include "desktop/message_boxes.h"
-#include "main_window/file_dialogs.h"
-#include "main_window/qel_form.h"
-#include "product/application_info.h"
 #include "settings/settings_location.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QStringList>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+using namespace tarrowby;
+
+// The printing modes run on Qt Core alone: no display, no graphical library loaded.
+int runPrinting(int argc, char* argv[], const CommandLineRequest& request)
+{
+    // A reader that goes away shows up as a failed write, which ends the program quietly.
+    std::signal(SIGPIPE, SIG_IGN);
+    SystemClock clock;
+    FileDescriptorOutput out(STDOUT_FILENO);
+    FileDescriptorOutput err(STDERR_FILENO);
+    const CommandLineServices services{
+        .clock = clock,
+        .settingsLocation = NativeSettingsLocation(),
+        .out = out,
+        .err = err,
+    };
+    if (!request.watch || request.mode == CommandMode::Usage)
+        return RunOnce(request, services);
+
+    QCoreApplication app(argc, argv);
+    TerminationSignals termination([] { QCoreApplication::exit(ExitStatus::Success); });
+    CountdownWatch watch(request, services, [](int status) { QCoreApplication::exit(status); });
+    if (const int status = watch.start(); status >= 0)
+        return status;
+    return QCoreApplication::exec();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    using namespace tarrowby;
-    QApplication app(argc, argv);
-    // The name only, not the display name: Qt would add a display name to every window title,
-    // and the title is the countdown alone.
-    QApplication::setApplicationName(ApplicationTitle);
-    QApplication::setApplicationVersion(ApplicationVersion());
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarrowby"));
-
-    SystemClock clock;
-    QtFileDialogs fileDialogs;
-    QtMessageBoxes messageBoxes;
-    // The name the program was started by, links not followed: a link under another name keeps
-    // an event of its own.
-    const QStringList arguments = QApplication::arguments();
-    QelForm window({
-        .clock = clock,
-        .settingsLocation = NativeSettingsLocation(),
-        .fileDialogs = fileDialogs,
-        .messageBoxes = messageBoxes,
-        .showAbout = &ShowAboutDialog,
-        .endProgram = [] { QApplication::exit(0); },
-        .executablePath = arguments.isEmpty() ? QString() : arguments.first(),
-    });
-    window.showMinimisedAtStart();
-    return app.exec();
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments += QString::fromLocal8Bit(argv[index]);
+    const CommandLineRequest request = ParseCommandLine(arguments);
+    if (request.mode != CommandMode::Window)
+        return runPrinting(argc, argv, request);
+    const QString started = arguments.isEmpty() ? QString() : arguments.first();
+    const WindowLauncher launcher(WindowLauncher::runningExecutableFolder(started));
+    return launcher.run(argc > 0 ? QByteArray(argv[0]) : QByteArray("tarrowby"), request);
 }

@@ -61,7 +61,7 @@ QelForm::~QelForm()
 
 void QelForm::startUp()
 {
-    m_record.SettingsSection = SettingsSectionFor(m_services.executablePath);
+    m_record.SettingsSection = m_services.settingsSection;
     m_store.LoadSettings(m_record);
     ApplyIcon();
     m_store.ApplyFirstRunDefaults(m_record);

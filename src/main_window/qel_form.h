@@ -40,8 +40,9 @@ struct QelFormServices
     std::function<void(QWidget* parent)> showAbout;
     // Ends the program at once: no save, no further tick.
     std::function<void()> endProgram;
-    // The name the program was started by; each name keeps settings of its own.
-    QString executablePath;
+    // The event's settings section: the name the program was started by, or --name. Each name
+    // keeps settings of its own.
+    QString settingsSection;
     QLocale locale = QLocale::system();
 };
 

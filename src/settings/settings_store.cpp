@@ -65,12 +65,15 @@ SettingsStore::SettingsStore(SettingsLocation location, const Clock& clock, cons
     , m_locale(locale)
 {}
 
-void SettingsStore::LoadSettings(EventRecord& record) const
+bool SettingsStore::LoadSettings(EventRecord& record) const
 {
     const std::unique_ptr<QSettings> settings = m_location(record.SettingsSection);
+    bool dateRead = false;
     if (const auto date = storedText(*settings, SettingsKey::StartDate)) {
-        if (const auto value = CDate(*date, m_locale))
+        if (const auto value = CDate(*date, m_locale)) {
             record.EventDate = *value;
+            dateRead = true;
+        }
     }
     loadText(*settings, SettingsKey::Signature, record.SignatureText);
     loadText(*settings, SettingsKey::Filename, record.SignatureFile);
@@ -78,6 +81,12 @@ void SettingsStore::LoadSettings(EventRecord& record) const
     loadFlag(*settings, SettingsKey::ShowMinutes, record.ShowMinutes);
     loadFlag(*settings, SettingsKey::ShowSeconds, record.ShowSeconds);
     loadText(*settings, SettingsKey::Icon, record.IconFile);
+    return dateRead;
+}
+
+bool SettingsStore::LoadStoredEvent(EventRecord& record) const
+{
+    return LoadSettings(record) && !record.SignatureFile.isEmpty();
 }
 
 bool SettingsStore::SaveSettings(const EventRecord& record)

@@ -22,8 +22,14 @@ public:
                   const QLocale& locale = QLocale::system());
 
     // Reads the seven keys into the record. Never fails outward: a missing key or a value that
-    // does not convert leaves only its own field as it was.
-    void LoadSettings(EventRecord& record) const;
+    // does not convert leaves only its own field as it was. Returns whether the stored StartDate
+    // read as a date.
+    bool LoadSettings(EventRecord& record) const;
+
+    // Loads the record as above and tells whether the store holds an event the window counts
+    // down to as it is: a StartDate that reads as a date, and a signature file name (without one
+    // the window's start is a first run, which replaces the date).
+    bool LoadStoredEvent(EventRecord& record) const;
 
     // Writes the seven keys. On failure the reason is kept in failure() and reported once;
     // nothing in the record is lost.

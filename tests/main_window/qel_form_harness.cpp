@@ -101,7 +101,7 @@ QelForm& QelFormHarness::start()
         .messageBoxes = messageBoxes,
         .showAbout = [this](QWidget* parent) { aboutShownOver.append(parent); },
         .endProgram = [this] { ++programEnded; },
-        .executablePath = QStringLiteral("/opt/tarrowby/bin/tarrowby"),
+        .settingsSection = QStringLiteral("tarrowby"),
         .locale = QLocale(QLocale::English, QLocale::UnitedStates),
     }));
     return *m_window;

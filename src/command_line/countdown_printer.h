@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "countdown/clock.h"
+#include "settings/settings_location.h"
+#include "settings/settings_store.h"
+
+#include <QByteArray>
+#include <QLocale>
+
+#include <optional>
+
+namespace tarrowby {
+
+// What the command line prints: the window's title or the signature file's line, worked out from
+// the stored event the way the window works them out, at one reading of the clock. It only
+// reads the store: no first-run defaults, no save, no signature file.
+class CountdownPrinter
+{
+public:
+    enum class Line {
+        Countdown, // "30 Days 5 Hours To Go!", the window title
+        Signature, // the signature, a space and the countdown in parentheses, as in the file
+    };
+
+    CountdownPrinter(SettingsLocation location, const Clock& clock,
+                     const QLocale& locale = QLocale::system());
+
+    // The bytes to print, line break included, or nullopt when `section` holds no event.
+    std::optional<QByteArray> line(Line kind, const QString& section) const;
+
+    // The one-line message for a section that holds no event.
+    QString noEventMessage(const QString& programName, const QString& section) const;
+
+private:
+    SettingsLocation m_location;
+    const Clock& m_clock;
+    SettingsStore m_store;
+};
+
+} // namespace tarrowby

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "run_once.h"
+
+#include "countdown_printer.h"
+
+namespace tarrowby {
+
+void WriteError(const QString& message, const CommandLineServices& services)
+{
+    // Nowhere left to say that the error stream failed.
+    services.err.write((message + u'\n').toLocal8Bit());
+}
+
+int WriteOutput(const QByteArray& bytes, const QString& programName,
+                const CommandLineServices& services)
+{
+    return OutputStatus(services.out.write(bytes), programName, services);
+}
+
+int OutputStatus(WriteResult result, const QString& programName,
+                 const CommandLineServices& services)
+{
+    switch (result) {
+    case WriteResult::Written:
+    case WriteResult::ReaderGone:
+        return ExitStatus::Success;
+    case WriteResult::Failed:
+        break;
+    }
+    WriteError(
+        QStringLiteral("%1: cannot write the output: %2").arg(programName, services.out.reason()),
+        services);
+    return ExitStatus::Failure;
+}
+
+int RunOnce(const CommandLineRequest& request, const CommandLineServices& services)
+{
+    switch (request.mode) {
+    case CommandMode::Help:
+        return WriteOutput(HelpText(request.programName).toLocal8Bit(), request.programName,
+                           services);
+    case CommandMode::Version:
+        return WriteOutput(VersionText().toLocal8Bit(), request.programName, services);
+    case CommandMode::Usage:
+        WriteError(
+            QStringLiteral("%1: %2 See '%1 --help'.").arg(request.programName, request.error),
+            services);
+        return ExitStatus::Usage;
+    case CommandMode::Print:
+    case CommandMode::Signature:
+        break;
+    case CommandMode::Window:
+        // The window is the caller's to start; there is nothing to print.
+        return ExitStatus::Usage;
+    }
+    const CountdownPrinter printer(services.settingsLocation, services.clock, services.locale);
+    const auto kind = request.mode == CommandMode::Print ? CountdownPrinter::Line::Countdown
+                                                         : CountdownPrinter::Line::Signature;
+    const auto line = printer.line(kind, request.section);
+    if (!line) {
+        WriteError(printer.noEventMessage(request.programName, request.section), services);
+        return ExitStatus::Failure;
+    }
+    return WriteOutput(*line, request.programName, services);
+}
+
+} // namespace tarrowby

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "window_launcher.h"
+
+#include "window_entry_point.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <cstdio>
+#include <vector>
+
+namespace tarrowby {
+
+WindowLauncher::WindowLauncher(QString executableFolder)
+    : m_folder(std::move(executableFolder))
+{}
+
+QStringList WindowLauncher::candidates() const
+{
+    const QString file = QStringLiteral(TARROWBY_WINDOW_MODULE_FILE);
+    const QDir folder(m_folder);
+    return {
+        QDir::cleanPath(folder.filePath(QStringLiteral(TARROWBY_WINDOW_MODULE_RELATIVE_DIR)) +
+                        u'/' + file),
+        folder.filePath(file),
+        QDir(QStringLiteral(TARROWBY_WINDOW_MODULE_INSTALL_DIR)).filePath(file),
+    };
+}
+
+int WindowLauncher::run(const QByteArray& programName, const CommandLineRequest& request) const
+{
+    QString failures;
+    for (const QString& path : candidates()) {
+        if (!QFileInfo::exists(path))
+            continue;
+        QLibrary module(path);
+        const auto entry = WindowEntryPoint(module.resolve(WindowEntryPointName));
+        if (!entry) {
+            failures += QLatin1String(" ") + module.errorString() + u'.';
+            continue;
+        }
+        // Qt keeps pointers into argv for the life of the application.
+        std::vector<QByteArray> arguments{programName};
+        for (const QString& option : request.windowOptions)
+            arguments.push_back(option.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        int argc = int(arguments.size());
+        return entry(&argc, argv.data(), request.section.toUtf8().constData());
+    }
+    if (failures.isEmpty()) {
+        failures = QStringLiteral(" It is not in %1.").arg(candidates().join(QLatin1String(", ")));
+    }
+    const QString message =
+        QStringLiteral("%1: cannot start the window.%2\n").arg(request.programName, failures);
+    std::fputs(message.toLocal8Bit().constData(), stderr);
+    return 1;
+}
+
+QString WindowLauncher::runningExecutableFolder(const QString& argumentZero)
+{
+#ifdef Q_OS_LINUX
+    const QFileInfo running(QStringLiteral("/proc/self/exe"));
+    if (const QString target = running.canonicalFilePath(); !target.isEmpty())
+        return QFileInfo(target).path();
+#endif
+    return QFileInfo(argumentZero).absoluteDir().path();
+}
+
+} // namespace tarrowby

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "about/show_about_dialog.h"
+#include "command_line/window_entry_point.h"
+#include "countdown/system_clock.h"
+#include "desktop/message_boxes.h"
+#include "main_window/file_dialogs.h"
+#include "main_window/qel_form.h"
+#include "product/application_info.h"
+#include "settings/settings_location.h"
+
+#include <QApplication>
+
+#include <type_traits>
+
+// The window module's entry point: the window, its About dialog and Qt's graphical libraries,
+// loaded by the program only when the window is wanted.
+extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv, const char* section)
+{
+    using namespace tarrowby;
+    static_assert(std::is_same_v<decltype(&tarrowby_run_window), WindowEntryPoint>);
+    QApplication app(*argc, argv);
+    // The name only, not the display name: Qt would add a display name to every window title,
+    // and the title is the countdown alone.
+    QApplication::setApplicationName(ApplicationTitle);
+    QApplication::setApplicationVersion(ApplicationVersion());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarrowby"));
+
+    SystemClock clock;
+    QtFileDialogs fileDialogs;
+    QtMessageBoxes messageBoxes;
+    QelForm window({
+        .clock = clock,
+        .settingsLocation = NativeSettingsLocation(),
+        .fileDialogs = fileDialogs,
+        .messageBoxes = messageBoxes,
+        .showAbout = &ShowAboutDialog,
+        .endProgram = [] { QApplication::exit(0); },
+        .settingsSection = QString::fromUtf8(section),
+    });
+    window.showMinimisedAtStart();
+    return QApplication::exec();
+}
