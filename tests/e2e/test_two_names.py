@@ -22,6 +22,10 @@ def test(session):
     os.symlink(session.program, party)
     launch = os.path.join(bin_dir, "launch")
     shutil.copy2(session.program, launch)
+    # A copy of the program in the build tree takes its window module along; installed, the
+    # copy finds the module in the program's own library folder.
+    module = os.path.join(os.path.dirname(session.program), "tarrowby-window.so")
+    shutil.copy2(module, bin_dir)
 
     party_file = session.path("party.sig")
     e2e.write_settings(session.settings_path("party"), {
