@@ -22,15 +22,12 @@ def write(path, text, mode=None):
         os.chmod(path, mode)
 
 
-def test(session):
+def send_with_mutt(session, signature_setting):
+    """Sends a message with mutt, its signature as signature_setting says, and returns the body
+    that reached the stand-in sendmail."""
     for tool in ("mutt", "tmux"):
         if shutil.which(tool) is None:
             e2e.fail(f"{tool} is missing; {e2e.INSTALL_HINT}")
-
-    program = session.start(clock="2026-07-05 10:00:00")
-    signature_file = session.path("Vornak.txt")
-    line = e2e.wait_for("the signature file", lambda: e2e.read_text(signature_file))
-    assert line == "I Can't Wait! (30 Days To Go!)\n", f"signature file holds {line!r}"
 
     sent = session.path("sent.eml")
     sendmail = session.path("fake-sendmail")
@@ -41,7 +38,7 @@ def test(session):
     muttrc = session.path("muttrc")
     write(muttrc, "\n".join([
         f'set sendmail="{sendmail}"',
-        f'set signature="{signature_file}"',
+        signature_setting,
         "set sig_dashes=yes",
         f'set folder="{session.path("Mail")}"',
         f'set spoolfile="{session.path("Mail", "inbox")}"',
@@ -87,6 +84,16 @@ def test(session):
 
     header, _, text = message.replace("\r\n", "\n").partition("\n\n")
     assert "Subject: Party" in header, f"unexpected message:\n{message}"
+    return text
+
+
+def test(session):
+    program = session.start(clock="2026-07-05 10:00:00")
+    signature_file = session.path("Vornak.txt")
+    line = e2e.wait_for("the signature file", lambda: e2e.read_text(signature_file))
+    assert line == "I Can't Wait! (30 Days To Go!)\n", f"signature file holds {line!r}"
+
+    text = send_with_mutt(session, f'set signature="{signature_file}"')
     signature = "-- \nI Can't Wait! (30 Days To Go!)\n"
     assert text.startswith("See you there.\n") and text.endswith(signature), (
         f"the body does not end with the signature {signature!r}:\n{text!r}")
