@@ -20,7 +20,7 @@ test_packages=(
     xvfb xauth openbox xdotool x11-utils
     faketime libfaketime
     mutt tmux
-    desktop-file-utils appstream
+    desktop-file-utils appstream groff-base
     clang libclang-rt-dev
     dpkg-dev file fakeroot lintian reuse
     python3

@@ -4,15 +4,19 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""`cmake --install` puts the program, its desktop entry, its icons and its AppStream metainfo in
-place, and the desktop entry and metainfo pass their validators."""
+"""`cmake --install` puts the program, its window module, its manual page, its desktop entry, its
+icons and its AppStream metainfo in place; the installed program finds its module, and the desktop
+entry, metainfo and manual page pass their validators."""
 
 import configparser
+import glob
+import gzip
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 APP_ID = "org.example.Tarrowby"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -53,11 +57,47 @@ def check(build_dir, prefix):
     # The tree check also matches the metainfo's launchable to the installed desktop entry.
     run(["appstreamcli", "validate-tree", "--no-net", prefix])
 
+    check_program(prefix, program)
+
+
+def check_program(prefix, program):
+    """The manual page reads without a warning, and the installed program prints on Qt Core and
+    starts its window from the module in its private library folder."""
+    pages = glob.glob(os.path.join(prefix, "share", "man", "man1", "tarrowby.1.gz"))
+    assert pages, "no manual page"
+    with gzip.open(pages[0], "rt", encoding="utf-8") as page:
+        warnings = subprocess.run(["groff", "-man", "-ww", "-z"], input=page.read(),
+                                  capture_output=True, text=True)
+    assert warnings.returncode == 0 and not warnings.stderr, f"groff: {warnings.stderr}"
+
+    modules = glob.glob(os.path.join(prefix, "lib*", "**", "tarrowby", "tarrowby-window.so"),
+                        recursive=True)
+    assert modules, "no window module in the library folder"
+    assert run([program, "--version"]).startswith("tarrowby ")
+
+    config = tempfile.mkdtemp(prefix="tarrowby-install-config-")
+    try:
+        env = dict(os.environ, XDG_CONFIG_HOME=config, HOME=config, QT_QPA_PLATFORM="offscreen")
+        window = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.PIPE, text=True)
+        settings = os.path.join(config, "Tarrowby", "tarrowby.conf")
+        deadline = time.monotonic() + 20
+        # Its first run saves the settings: the window is up.
+        while not os.path.exists(settings) and window.poll() is None:
+            assert time.monotonic() < deadline, "the installed window never saved its settings"
+            time.sleep(0.05)
+        running = window.poll() is None
+        window.terminate()
+        _, errors = window.communicate(timeout=10)
+        assert running, f"the installed window ended at once: {errors}"
+    finally:
+        shutil.rmtree(config, ignore_errors=True)
+
 
 def main():
     if len(sys.argv) != 2:
         sys.exit(f"usage: {sys.argv[0]} <build folder>")
-    for tool in ("desktop-file-validate", "appstreamcli"):
+    for tool in ("desktop-file-validate", "appstreamcli", "groff"):
         if shutil.which(tool) is None:
             sys.exit(f"FAIL: {tool} is missing; run scripts/install-deps.sh test")
     prefix = tempfile.mkdtemp(prefix="tarrowby-install-")
