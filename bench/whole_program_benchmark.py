@@ -11,7 +11,9 @@ the same private X display (Xvfb and openbox), and compared as ratios:
 - time from start to the first signature file (target: at most 1.3 times the floor's),
 - peak memory, VmHWM (at most 1.3 times),
 - CPU time over a minute of ticking with the seconds shown, against the floor setting its title
-  once a second (at most 1.5 times).
+  once a second (at most 1.5 times);
+- and in the same minute, the CPU time of `tarrowby --print --watch` printing the same countdown,
+  against the window's own (at most 1.0 times: the command line idles as the window does).
 
 Run by hand after a build (scripts/install-deps.sh bench installs what it needs):
 
@@ -29,7 +31,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 import e2e_support as e2e  # noqa: E402
 
-TARGETS = {"start-up": 1.3, "peak memory": 1.3, "CPU time": 1.5}
+TARGETS = {"start-up": 1.3, "peak memory": 1.3, "CPU time": 1.5, "watch CPU": 1.0}
 
 
 def peak_memory_kib(pid):
@@ -144,16 +146,23 @@ def main():
         ours = e2e.Program(session, session.spawn([tarrowby], log="tarrowby.log"), "tarrowby")
         theirs = e2e.Program(session, session.spawn(floor_argv + ["--tick"], log="floor.log"),
                              "floor")
+        watch = session.spawn([tarrowby, "--print", "--watch"], log="watch.log")
         settled(ours)
         settled(theirs)
-        before = cpu_ns(ours.pid), cpu_ns(theirs.pid)
+        before = cpu_ns(ours.pid), cpu_ns(theirs.pid), cpu_ns(watch.pid)
         time.sleep(args.seconds)
-        after = cpu_ns(ours.pid), cpu_ns(theirs.pid)
-        if not (ours.running() and theirs.running()):
+        after = cpu_ns(ours.pid), cpu_ns(theirs.pid), cpu_ns(watch.pid)
+        if not (ours.running() and theirs.running() and watch.poll() is None):
             sys.exit("a program ended during the CPU measurement")
+        used = [(a - b) / 1e6 for a, b in zip(after, before)]
         print(f"CPU time over {args.seconds:.0f} s of ticking")
-        ok &= ratio_line("CPU time", (after[0] - before[0]) / 1e6, (after[1] - before[1]) / 1e6,
-                         "ms", lambda ms: f"{ms:.1f}")
+        ok &= ratio_line("CPU time", used[0], used[1], "ms", lambda ms: f"{ms:.1f}")
+        watch_ratio = used[2] / used[0] if used[0] else float("inf")
+        watch_ok = watch_ratio <= TARGETS["watch CPU"]
+        print(f"{'watch CPU':12} tarrowby --print --watch {used[2]:.1f} ms, window {used[0]:.1f} ms: "
+              f"ratio {watch_ratio:.2f} (target <= {TARGETS['watch CPU']}) "
+              f"{'met' if watch_ok else 'MISSED'}")
+        ok &= watch_ok
         os.remove(signature)
     return 0 if ok else 1
 
