@@ -46,13 +46,9 @@ void CountdownWatch::onSecond()
 
 int CountdownWatch::printIfChanged()
 {
-    const auto kind = m_request.mode == CommandMode::Print ? CountdownPrinter::Line::Countdown
-                                                           : CountdownPrinter::Line::Signature;
-    const auto line = m_printer.line(kind, m_request.section);
-    if (!line) {
-        WriteError(m_printer.noEventMessage(m_request.programName, m_request.section), m_services);
+    const auto line = RequestedLine(m_request, m_printer, m_services);
+    if (!line)
         return ExitStatus::Failure;
-    }
     if (*line == m_lastLine)
         return GoOn;
     m_lastLine = *line;

@@ -4,8 +4,6 @@
 
 #include "run_once.h"
 
-#include "countdown_printer.h"
-
 namespace tarrowby {
 
 void WriteError(const QString& message, const CommandLineServices& services)
@@ -57,14 +55,22 @@ int RunOnce(const CommandLineRequest& request, const CommandLineServices& servic
         return ExitStatus::Usage;
     }
     const CountdownPrinter printer(services.settingsLocation, services.clock, services.locale);
+    const auto line = RequestedLine(request, printer, services);
+    if (!line)
+        return ExitStatus::Failure;
+    return WriteOutput(*line, request.programName, services);
+}
+
+std::optional<QByteArray> RequestedLine(const CommandLineRequest& request,
+                                        const CountdownPrinter& printer,
+                                        const CommandLineServices& services)
+{
     const auto kind = request.mode == CommandMode::Print ? CountdownPrinter::Line::Countdown
                                                          : CountdownPrinter::Line::Signature;
-    const auto line = printer.line(kind, request.section);
-    if (!line) {
+    auto line = printer.line(kind, request.section);
+    if (!line)
         WriteError(printer.noEventMessage(request.programName, request.section), services);
-        return ExitStatus::Failure;
-    }
-    return WriteOutput(*line, request.programName, services);
+    return line;
 }
 
 } // namespace tarrowby

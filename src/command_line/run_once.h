@@ -6,7 +6,10 @@
 
 #include "command_line_request.h"
 #include "command_line_services.h"
+#include "countdown_printer.h"
 #include "line_output.h"
+
+#include <optional>
 
 namespace tarrowby {
 
@@ -22,6 +25,12 @@ int WriteOutput(const QByteArray& bytes, const QString& programName,
 // The exit status for the result of a write to the output, as WriteOutput tells it.
 int OutputStatus(WriteResult result, const QString& programName,
                  const CommandLineServices& services);
+
+// The line --print or --signature asks for at this moment, or nullopt with the message for a
+// name that holds no event written to the error stream.
+std::optional<QByteArray> RequestedLine(const CommandLineRequest& request,
+                                        const CountdownPrinter& printer,
+                                        const CommandLineServices& services);
 
 // Writes a message and its line break to the error stream.
 void WriteError(const QString& message, const CommandLineServices& services);
