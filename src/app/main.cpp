@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "command_line/closed_pipe_notice.h"
 #include "command_line/command_line_request.h"
 #include "command_line/countdown_watch.h"
 #include "command_line/file_descriptor_output.h"
@@ -40,6 +41,7 @@ int runPrinting(int argc, char* argv[], const CommandLineRequest& request)
 
     QCoreApplication app(argc, argv);
     TerminationSignals termination([] { QCoreApplication::exit(ExitStatus::Success); });
+    ClosedPipeNotice readerGone(STDOUT_FILENO, [] { QCoreApplication::exit(ExitStatus::Success); });
     CountdownWatch watch(request, services, [](int status) { QCoreApplication::exit(status); });
     if (const int status = watch.start(); status >= 0)
         return status;

@@ -132,6 +132,12 @@ def test(session):
                           lambda: e2e.read_settings(session.settings_path("holiday")))
     assert stored["Signature"] == "I Can't Wait!", stored
     assert run(session, "--name", "holiday", "--print").stdout == "30 Days To Go!\n"
+    # Days only: the line would next change at midnight, yet the watch ends with its reader.
+    pipeline = subprocess.run(
+        ["sh", "-c", f"'{session.program}' --name holiday --print --watch | head -n 1"],
+        env=command_env(session, CLOCK, moving=True), capture_output=True, text=True,
+        timeout=10, check=False)
+    assert pipeline.returncode == 0 and pipeline.stdout == "30 Days To Go!\n", f"{pipeline}"
     holiday.stop()
     window.stop()
 

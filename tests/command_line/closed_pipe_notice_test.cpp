@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "command_line/closed_pipe_notice.h"
+
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace tarrowby;
+
+class ClosedPipeNoticeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readerClosing();
+    void notAPipe();
+};
+
+void ClosedPipeNoticeTest::readerClosing()
+{
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    int calls = 0;
+    ClosedPipeNotice notice(ends[1], [&calls] { ++calls; });
+    QVERIFY(notice.isWatching());
+
+    // While the reader is there, nothing.
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, 0);
+
+    ::close(ends[0]);
+    QTRY_COMPARE(calls, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, 1);
+    ::close(ends[1]);
+}
+
+void ClosedPipeNoticeTest::notAPipe()
+{
+    // A file (or a terminal) that reads as readable means nothing about a reader.
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    const ClosedPipeNotice notice(int(file.handle()), [] { QFAIL("called for a file"); });
+    QVERIFY(!notice.isWatching());
+}
+
+QTEST_GUILESS_MAIN(ClosedPipeNoticeTest)
+#include "closed_pipe_notice_test.moc"
