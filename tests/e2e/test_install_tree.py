@@ -69,11 +69,13 @@ def check_program(prefix, program):
         warnings = subprocess.run(["groff", "-man", "-ww", "-z"], input=page.read(),
                                   capture_output=True, text=True)
     assert warnings.returncode == 0 and not warnings.stderr, f"groff: {warnings.stderr}"
+    version = run([program, "--version"]).split()[-1]
+    with gzip.open(pages[0], "rt", encoding="utf-8") as page:
+        assert f'"Tarrowby {version}"' in page.read(), "the manual page has another version"
 
     modules = glob.glob(os.path.join(prefix, "lib*", "**", "tarrowby", "tarrowby-window.so"),
                         recursive=True)
     assert modules, "no window module in the library folder"
-    assert run([program, "--version"]).startswith("tarrowby ")
 
     config = tempfile.mkdtemp(prefix="tarrowby-install-config-")
     try:
