@@ -14,13 +14,15 @@ CountdownTicker::CountdownTicker(const Clock& clock, SignatureFileWriter& writer
     , m_writer(writer)
 {}
 
-void CountdownTicker::Tick(EventRecord& record, CountdownDisplay& display)
+DateValue CountdownTicker::Tick(EventRecord& record, CountdownDisplay& display)
 {
-    BreakDown(record, Now(m_clock));
+    const DateValue now = Now(m_clock);
+    BreakDown(record, now);
     display.setCountdownTitle(CountdownText(record));
     const QString title = display.countdownTitle();
     display.setTimeDisplay(title);
     m_writer.write(record.SignatureFile, SignatureLine(record.SignatureText, title));
+    return now;
 }
 
 } // namespace tarrowby

@@ -20,7 +20,9 @@ public:
     // Breaks the time left down into the record, shows the countdown as the title and the
     // TimeDisplay caption, and rewrites the signature file from the title as it now reads.
     // A signature file that cannot be written stops nothing: the failure is kept in the writer.
-    void Tick(EventRecord& record, CountdownDisplay& display);
+    // Returns the time the countdown was taken at, the tick's one reading of the clock, for
+    // whatever else the tick decides on the same moment.
+    DateValue Tick(EventRecord& record, CountdownDisplay& display);
 
 private:
     const Clock& m_clock;

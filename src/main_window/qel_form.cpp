@@ -11,6 +11,7 @@
 #include "desktop/message_boxes.h"
 #include "file_choosers.h"
 #include "load_picture.h"
+#include "notifier.h"
 #include "product/application_info.h"
 #include "qel_form_controls.h"
 #include "status_line.h"
@@ -21,6 +22,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextCursor>
 
@@ -67,6 +69,7 @@ void QelForm::startUp()
     m_store.ApplyFirstRunDefaults(m_record);
     ShowRecord();
     SyncUnitOptions();
+    m_arrival.reset(m_record.EventDate);
     Tick();
 }
 
@@ -201,8 +204,31 @@ void QelForm::Tick()
 {
     if (m_ended)
         return;
-    m_ticker.Tick(m_record, *this);
+    const DateValue now = m_ticker.Tick(m_record, *this);
     showFailures();
+    if (m_arrival.reached(now))
+        announceArrival();
+}
+
+void QelForm::announceArrival()
+{
+    // The event as the date box shows it, and by name when the program runs under another
+    // name than its own.
+    const QString name = m_record.SettingsSection;
+    const QString summary = name == SettingsSectionFor(QString())
+                                ? QStringLiteral("The event is here!")
+                                : QStringLiteral("%1: the event is here!").arg(name);
+    const QString body = Format(m_record.EventDate, m_services.locale);
+    const QPointer<QelForm> window(this);
+    const auto inTray = [window, summary, body] {
+        if (window)
+            window->m_tray->showMessage(summary, body);
+    };
+    if (m_services.notifier)
+        m_services.notifier->notify(summary, body, inTray);
+    else
+        inTray();
+    emit eventReached();
 }
 
 void QelForm::setCountdownTitle(const QString& title)
@@ -258,8 +284,13 @@ void QelForm::applyEdits()
 {
     ensureControls();
     // Text that is not a date leaves the date in force, which the box then shows again.
-    if (const auto date = CDate(m_controls->DateField->text(), m_services.locale))
+    if (const auto date = CDate(m_controls->DateField->text(), m_services.locale)) {
+        // A new date is a new event, announced when it comes; the same date applied again
+        // changes nothing.
+        if (*date != m_record.EventDate)
+            m_arrival.reset(*date);
         m_record.EventDate = *date;
+    }
     m_controls->DateField->setText(Format(m_record.EventDate, m_services.locale));
     m_record.SignatureText = m_controls->SignatureField->toPlainText();
     m_record.SignatureFile = m_controls->SigFileField->toPlainText();
@@ -269,6 +300,13 @@ void QelForm::applyEdits()
     m_store.SaveSettings(m_record);
     Tick();
     showMinimized();
+}
+
+void QelForm::bringForward()
+{
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 void QelForm::undoEdits()

@@ -6,6 +6,7 @@
 
 #include "countdown/countdown_display.h"
 #include "countdown/countdown_ticker.h"
+#include "countdown/event_arrival.h"
 #include "countdown/event_record.h"
 #include "countdown/signature_file_writer.h"
 #include "settings/settings_location.h"
@@ -23,6 +24,7 @@ namespace tarrowby {
 class FileChoosers;
 class FileDialogs;
 class MessageBoxes;
+class Notifier;
 class QelFormControls;
 class SecondTimer;
 class TrayPresence;
@@ -44,6 +46,8 @@ struct QelFormServices
     // keeps settings of its own.
     QString settingsSection;
     QLocale locale = QLocale::system();
+    // Announces the event when the countdown reaches it; null: the tray icon's message alone.
+    Notifier* notifier = nullptr;
 };
 
 // The program's main window. Its title is the countdown; it owns the one EventRecord, loads it at
@@ -52,6 +56,8 @@ struct QelFormServices
 // layout, are built only when the window is first shown in the normal state.
 class QelForm : public QWidget, public CountdownDisplay
 {
+    Q_OBJECT
+
 public:
     explicit QelForm(QelFormServices services, QWidget* parent = nullptr);
     ~QelForm() override;
@@ -73,6 +79,16 @@ public:
     // OK (0), Undo (1) and Exit (2); other indexes do nothing.
     void buttonClicked(int index);
 
+    // Restores and raises the window, as a click on its task bar button would: for another
+    // start of the same event.
+    void bringForward();
+
+signals:
+    // The countdown has just reached the event: once per event date and running copy, never at
+    // start for an event already past. The window has sent its notification by then; anything
+    // else that marks the moment attaches here.
+    void eventReached();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -92,6 +108,7 @@ private:
     void setIconPicture(const QIcon& picture);
     QIcon iconPicture() const;
     void Tick();
+    void announceArrival();
     void applyEdits();
     void undoEdits();
     void resetSettings();
@@ -104,6 +121,7 @@ private:
     EventRecord m_record;
     SignatureFileWriter m_writer;
     CountdownTicker m_ticker;
+    EventArrival m_arrival;
     SettingsStore m_store;
     // Null until the window is first shown in the normal state.
     std::unique_ptr<QelFormControls> m_controls;

@@ -44,6 +44,12 @@ void TrayPresence::setIcon(const QIcon& icon)
     m_tray->show();
 }
 
+void TrayPresence::showMessage(const QString& title, const QString& text)
+{
+    if (m_tray && m_tray->isVisible())
+        m_tray->showMessage(title, text, m_tray->icon());
+}
+
 void TrayPresence::restoreWindow()
 {
     m_window->showNormal();

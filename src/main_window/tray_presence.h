@@ -25,6 +25,8 @@ public:
 
     void setCountdown(const QString& countdown);
     void setIcon(const QIcon& icon);
+    // A message from the tray icon, where there is one.
+    void showMessage(const QString& title, const QString& text);
 
 private:
     void restoreWindow();

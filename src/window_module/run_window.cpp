@@ -6,13 +6,16 @@
 #include "command_line/window_entry_point.h"
 #include "countdown/system_clock.h"
 #include "desktop/message_boxes.h"
+#include "main_window/desktop_notifier.h"
 #include "main_window/file_dialogs.h"
 #include "main_window/qel_form.h"
 #include "product/application_info.h"
 #include "settings/settings_location.h"
+#include "single_instance/single_instance_guard.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <type_traits>
 
 // The window module's entry point: the window, its About dialog and Qt's graphical libraries,
@@ -28,9 +31,30 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv, const c
     QApplication::setApplicationVersion(ApplicationVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarrowby"));
 
+    // One copy per event: a second start shows the first copy's window and ends.
+    const QString event = QString::fromUtf8(section);
+    SingleInstanceGuard guard(NativeSettingsLocation()(event)->fileName());
+    switch (guard.claim()) {
+    case SingleInstanceGuard::Outcome::First:
+        break;
+    case SingleInstanceGuard::Outcome::HandedOver:
+        std::fprintf(stderr,
+                     "%s: this event is already being counted down; its window is "
+                     "brought forward\n",
+                     section);
+        return 0;
+    case SingleInstanceGuard::Outcome::NoAnswer:
+        std::fprintf(stderr,
+                     "%s: this event is already being counted down by a copy that "
+                     "does not answer\n",
+                     section);
+        return 1;
+    }
+
     SystemClock clock;
     QtFileDialogs fileDialogs;
     QtMessageBoxes messageBoxes;
+    DesktopNotifier notifier(ApplicationTitle, QGuiApplication::desktopFileName());
     QelForm window({
         .clock = clock,
         .settingsLocation = NativeSettingsLocation(),
@@ -38,8 +62,11 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv, const c
         .messageBoxes = messageBoxes,
         .showAbout = &ShowAboutDialog,
         .endProgram = [] { QApplication::exit(0); },
-        .settingsSection = QString::fromUtf8(section),
+        .settingsSection = event,
+        .notifier = &notifier,
     });
+    QObject::connect(&guard, &SingleInstanceGuard::activationRequested, &window,
+                     &QelForm::bringForward);
     window.showMinimisedAtStart();
     return QApplication::exec();
 }

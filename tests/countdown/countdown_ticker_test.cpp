@@ -91,7 +91,8 @@ void CountdownTickerTest::readsTheClockOncePerTick()
     SignatureFileWriter writer;
     CountdownTicker ticker(clock, writer);
     FakeDisplay display;
-    ticker.Tick(record, display);
+    // The time handed back is the reading the countdown was taken from, not a later one.
+    QCOMPARE(ticker.Tick(record, display), at(2026, 5, 1, 23, 59, 59));
     QCOMPARE(display.countdownTitle(), QStringLiteral("1 Day 1 Second To Go!"));
 }
 
