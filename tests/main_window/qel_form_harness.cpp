@@ -103,6 +103,7 @@ QelForm& QelFormHarness::start()
         .endProgram = [this] { ++programEnded; },
         .settingsSection = QStringLiteral("tarrowby"),
         .locale = QLocale(QLocale::English, QLocale::UnitedStates),
+        .notifier = &notifier,
     }));
     return *m_window;
 }

@@ -8,6 +8,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_message_boxes.h"
+#include "support/fake_notifier.h"
 
 #include <QMap>
 #include <QTemporaryDir>
@@ -38,6 +39,7 @@ public:
     FakeClock clock{at(2026, 7, 5, 12, 0, 0), 997};
     FakeFileDialogs dialogs;
     FakeMessageBoxes messageBoxes;
+    FakeNotifier notifier;
     int programEnded = 0;
     QList<QWidget*> aboutShownOver;
 
