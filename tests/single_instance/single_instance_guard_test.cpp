@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "single_instance/single_instance_guard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+using namespace tarrowby;
+using namespace std::chrono_literals;
+
+class SingleInstanceGuardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void sameFileSameGuard_data();
+    void sameFileSameGuard();
+    void secondStartIsHandedOver();
+    void deadCopyLeavesNothingThatBlocks();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+};
+
+void SingleInstanceGuardTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir().mkpath(path(QStringLiteral("config/Tarrowby"))));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("runtime"))));
+    QVERIFY(QFile::link(path(QStringLiteral("config")), path(QStringLiteral("linked"))));
+}
+
+void SingleInstanceGuardTest::sameFileSameGuard_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("same");
+
+    const QString file = QStringLiteral("config/Tarrowby/tarrowby.conf");
+    QTest::newRow("same spelling") << file << file << true;
+    QTest::newRow("through ..") << file << QStringLiteral("config/../config/Tarrowby/tarrowby.conf")
+                                << true;
+    QTest::newRow("through a linked folder")
+        << file << QStringLiteral("linked/Tarrowby/tarrowby.conf") << true;
+    QTest::newRow("folders that do not exist yet, linked")
+        << QStringLiteral("config/new/Tarrowby/x.conf")
+        << QStringLiteral("linked/new/Tarrowby/x.conf") << true;
+    QTest::newRow("another name") << file << QStringLiteral("config/Tarrowby/holiday.conf")
+                                  << false;
+    QTest::newRow("another settings folder")
+        << file << QStringLiteral("other/Tarrowby/tarrowby.conf") << false;
+}
+
+void SingleInstanceGuardTest::sameFileSameGuard()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, same);
+    const QString runtime = path(QStringLiteral("runtime"));
+    // Before and after the first run writes the file, the guard must stay the same.
+    for (bool written : {false, true}) {
+        if (written) {
+            QFile file(path(first));
+            QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const SingleInstanceGuard a(path(first), runtime);
+        const SingleInstanceGuard b(path(second), runtime);
+        QCOMPARE(a.lockPath() == b.lockPath(), same);
+        QCOMPARE(a.socketPath() == b.socketPath(), same);
+        QVERIFY(a.lockPath().startsWith(runtime));
+    }
+}
+
+void SingleInstanceGuardTest::secondStartIsHandedOver()
+{
+    const QString settings = path(QStringLiteral("config/Tarrowby/tarrowby.conf"));
+    const QString runtime = path(QStringLiteral("runtime"));
+    SingleInstanceGuard first(settings, runtime);
+    QCOMPARE(first.claim(), SingleInstanceGuard::Outcome::First);
+    QSignalSpy asked(&first, &SingleInstanceGuard::activationRequested);
+
+    // The second start blocks as the program's would, so it runs beside this event loop.
+    std::atomic<int> outcome = -1;
+    std::thread second([&] {
+        SingleInstanceGuard guard(settings, runtime);
+        outcome = int(guard.claim(5s));
+    });
+    const bool answered = QTest::qWaitFor([&] { return outcome != -1; }, 10000);
+    second.join();
+    QVERIFY(answered);
+    QCOMPARE(outcome.load(), int(SingleInstanceGuard::Outcome::HandedOver));
+    QCOMPARE(asked.count(), 1);
+
+    // Another event runs beside it.
+    SingleInstanceGuard other(path(QStringLiteral("config/Tarrowby/holiday.conf")), runtime);
+    QCOMPARE(other.claim(), SingleInstanceGuard::Outcome::First);
+}
+
+void SingleInstanceGuardTest::deadCopyLeavesNothingThatBlocks()
+{
+    const QString settings = path(QStringLiteral("config/Tarrowby/tarrowby.conf"));
+    SingleInstanceGuard guard(settings, path(QStringLiteral("runtime")));
+    // What a killed copy leaves: its lock, naming a process that no longer runs, and the file
+    // of its socket.
+    QFile lock(guard.lockPath());
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray("2147483646\ntarrowby\n") + QSysInfo::machineHostName().toUtf8() + '\n');
+    lock.close();
+    QFile socketFile(guard.socketPath());
+    QVERIFY(socketFile.open(QIODevice::WriteOnly));
+    socketFile.close();
+
+    QCOMPARE(guard.claim(1s), SingleInstanceGuard::Outcome::First);
+    QLocalSocket socket;
+    socket.connectToServer(guard.socketPath());
+    QVERIFY(socket.waitForConnected(2000));
+}
+
+QTEST_GUILESS_MAIN(SingleInstanceGuardTest)
+#include "single_instance_guard_test.moc"
