@@ -18,6 +18,7 @@ build_packages=(
 )
 test_packages=(
     xvfb xauth openbox xdotool x11-utils
+    dbus dunst
     faketime libfaketime
     mutt tmux
     desktop-file-utils appstream groff-base

@@ -53,7 +53,7 @@ public:
 
     // Takes the event for this copy or hands the start over to the copy that has it, trying
     // for at most `patience` while the holder is still starting or just ending.
-    Outcome claim(std::chrono::milliseconds patience = std::chrono::seconds(5));
+    Outcome claim(std::chrono::milliseconds patience = std::chrono::seconds(10));
 
     QString lockPath() const { return m_lockPath; }
     QString socketPath() const { return m_socketPath; }
