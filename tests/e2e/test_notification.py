@@ -53,9 +53,9 @@ def test(session):
     bus.start_notification_daemon()
     bus.record_notifications()
 
-    # Three seconds before the event, on a running clock.
-    store_event(session, "tarrowby")
-    program = session.start(clock="2026-12-31 22:59:57", moving=True)
+    # Three seconds before the event, on a running clock, under a name of its own.
+    store_event(session, "party")
+    program = session.start(link(session, "party"), clock="2026-12-31 22:59:57", moving=True)
     counted_past(program, 3)
     shown = bus.notifications()
     assert len(shown) == 1, f"notifications: {shown}"
@@ -63,7 +63,7 @@ def test(session):
     assert note.app_name == "Tarrowby", note
     assert note.app_icon == "org.example.Tarrowby", note
     assert note.hints.get("desktop-entry") == "org.example.Tarrowby", note
-    assert note.summary == "The event is here!", note
+    assert note.summary == "party: the event is here!", note
     assert note.body == EVENT, note
     assert note.replaces_id == 0 and note.actions == [], note
     e2e.wait_for("dunst to show it", lambda: bus.displayed_count() == 1)
