@@ -4,12 +4,13 @@
 
 #include "single_instance_guard.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFileSystemWatcher>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -17,10 +18,9 @@ namespace tarrowby {
 
 namespace {
 
-constexpr QByteArrayView ShowRequest = "show\n";
-constexpr QByteArrayView ShowAnswer = "shown\n";
-// Between two looks at a lock whose holder is still starting or just ending.
-constexpr int RetryMilliseconds = 50;
+const QString RequestPrefix = QStringLiteral("show-");
+// How often a waiting start looks whether its request has been taken.
+constexpr int PollMilliseconds = 20;
 
 QString runtimeFolderOrTemporary(const QString& folder)
 {
@@ -30,14 +30,14 @@ QString runtimeFolderOrTemporary(const QString& folder)
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
 
-QString guardName(const QString& settingsFile)
+QString guardPath(const QString& settingsFile, const QString& runtimeFolder, QLatin1String suffix)
 {
-    // 128 bits of the file's name keep the socket path well inside the 107 bytes a Unix socket
-    // name may have, even in a deep runtime folder.
     const QByteArray hash =
         QCryptographicHash::hash(SingleInstanceGuard::canonicalSettingsFile(settingsFile).toUtf8(),
                                  QCryptographicHash::Sha256);
-    return QStringLiteral("tarrowby-") + QString::fromLatin1(hash.left(16).toHex());
+    return QDir(runtimeFolderOrTemporary(runtimeFolder))
+        .filePath(QStringLiteral("tarrowby-") + QString::fromLatin1(hash.left(16).toHex()) +
+                  suffix);
 }
 
 } // namespace
@@ -45,10 +45,8 @@ QString guardName(const QString& settingsFile)
 SingleInstanceGuard::SingleInstanceGuard(const QString& settingsFile, const QString& runtimeFolder,
                                          QObject* parent)
     : QObject(parent)
-    , m_lockPath(QDir(runtimeFolderOrTemporary(runtimeFolder))
-                     .filePath(guardName(settingsFile) + QLatin1String(".lock")))
-    , m_socketPath(QDir(runtimeFolderOrTemporary(runtimeFolder))
-                       .filePath(guardName(settingsFile) + QLatin1String(".socket")))
+    , m_lockPath(guardPath(settingsFile, runtimeFolder, QLatin1String(".lock")))
+    , m_mailboxPath(guardPath(settingsFile, runtimeFolder, QLatin1String(".requests")))
     , m_lock(m_lockPath)
 {
     m_lock.setStaleLockTime(0);
@@ -56,10 +54,8 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& settingsFile, const QStr
 
 SingleInstanceGuard::~SingleInstanceGuard()
 {
-    // The socket goes first: a start that still finds the lock held then waits for it to go
-    // instead of talking to a copy that is ending.
-    delete m_server;
-    m_server = nullptr;
+    delete m_watcher;
+    m_watcher = nullptr;
     m_lock.unlock();
 }
 
@@ -83,9 +79,13 @@ QString SingleInstanceGuard::canonicalSettingsFile(const QString& settingsFile)
 SingleInstanceGuard::Outcome SingleInstanceGuard::claim(std::chrono::milliseconds patience)
 {
     const QDeadlineTimer deadline(patience);
+    QString request;
     for (;;) {
         if (m_lock.tryLock(0)) {
-            listen();
+            // The holder ended while the request waited: this start counts the event instead.
+            if (!request.isEmpty())
+                QFile::remove(request);
+            watchMailbox();
             return Outcome::First;
         }
         if (m_lock.error() != QLockFile::LockFailedError) {
@@ -93,64 +93,58 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::claim(std::chrono::millisecond
                      qPrintable(QDir::toNativeSeparators(m_lockPath)));
             return Outcome::First;
         }
-        if (askToShow(std::chrono::milliseconds(qMax<qint64>(deadline.remainingTime(), 0))))
+        if (request.isEmpty())
+            request = leaveRequest();
+        else if (!QFileInfo::exists(request))
             return Outcome::HandedOver;
-        if (deadline.hasExpired())
+        if (deadline.hasExpired()) {
+            if (!request.isEmpty())
+                QFile::remove(request);
             return Outcome::NoAnswer;
-        QThread::msleep(RetryMilliseconds);
+        }
+        QThread::msleep(PollMilliseconds);
     }
 }
 
-void SingleInstanceGuard::listen()
+QString SingleInstanceGuard::leaveRequest() const
 {
-    // Only the lock's holder gets here, so a socket file already there is a dead copy's.
-    QLocalServer::removeServer(m_socketPath);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection())
-            answer(socket);
-    });
-    if (!m_server->listen(m_socketPath)) {
+    if (!QDir().mkpath(m_mailboxPath))
+        return {};
+    const QString path =
+        QDir(m_mailboxPath)
+            .filePath(RequestPrefix + QString::number(QCoreApplication::applicationPid()));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) ? path : QString();
+}
+
+void SingleInstanceGuard::watchMailbox()
+{
+    if (!QDir().mkpath(m_mailboxPath)) {
         // The countdown runs all the same; a later start only cannot bring this window forward.
-        qWarning("Cannot listen on %s: %s", qPrintable(QDir::toNativeSeparators(m_socketPath)),
-                 qPrintable(m_server->errorString()));
+        qWarning("Cannot make the folder %s", qPrintable(QDir::toNativeSeparators(m_mailboxPath)));
+        return;
     }
+    m_watcher = new QFileSystemWatcher({m_mailboxPath}, this);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            &SingleInstanceGuard::takeRequests);
+    // Requests left while the lock changed hands, answered once the event loop runs and the
+    // window listens.
+    QMetaObject::invokeMethod(this, &SingleInstanceGuard::takeRequests, Qt::QueuedConnection);
 }
 
-void SingleInstanceGuard::answer(QLocalSocket* socket)
+void SingleInstanceGuard::takeRequests()
 {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (!socket->canReadLine()) {
-            // A line is a few bytes; anything longer is no request of ours.
-            if (socket->bytesAvailable() > 64)
-                socket->abort();
-            return;
-        }
-        if (socket->readLine() == ShowRequest) {
-            emit activationRequested();
-            socket->write(ShowAnswer.data(), ShowAnswer.size());
-        }
-        socket->disconnectFromServer();
-    });
-}
-
-bool SingleInstanceGuard::askToShow(std::chrono::milliseconds patience)
-{
-    const QDeadlineTimer deadline(qMax(patience, std::chrono::milliseconds(500)));
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(int(deadline.remainingTime())))
-        return false;
-    socket.write(ShowRequest.data(), ShowRequest.size());
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
-        return false;
-    while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(int(deadline.remainingTime())))
-            return false;
+    bool taken = false;
+    const QDir mailbox(m_mailboxPath);
+    // Filtered by hand: a name filter would compile a regular expression, which the program
+    // otherwise never loads.
+    const QStringList names = mailbox.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (name.startsWith(RequestPrefix))
+            taken = QFile::remove(mailbox.filePath(name)) || taken;
     }
-    return socket.readLine() == ShowAnswer;
+    if (taken)
+        emit activationRequested();
 }
 
 } // namespace tarrowby

@@ -10,8 +10,7 @@
 
 #include <chrono>
 
-class QLocalServer;
-class QLocalSocket;
+class QFileSystemWatcher;
 
 namespace tarrowby {
 
@@ -19,17 +18,18 @@ namespace tarrowby {
 // and write the same file are the same event, whatever name, link or folder spelling led there;
 // other names, users, HOME or XDG_CONFIG_HOME make other files and run side by side.
 //
-// The first copy holds a lock file and listens on a local socket, both named after the file and
-// kept in the user's runtime folder. A later start finds the lock held, asks the holder through
-// the socket to bring its window forward, and ends.
+// The first copy holds a lock file and watches a mailbox folder, both named after the settings
+// file and kept in the user's runtime folder. A later start finds the lock held, leaves a request
+// in the mailbox, and ends once the holder has taken it (and brought its window forward).
 //
 // Why a crash never blocks the next start: QLockFile records the owner's process id and host,
 // and a later tryLock() treats the lock as stale, removes it and takes it as soon as that process
 // no longer runs (a SIGKILL included); the stale time is switched off, so a copy that has run
-// for days is never taken for a dead one. The socket file a killed copy leaves behind is removed
-// only by the next holder of the lock, who alone may listen under that name, so no live copy
-// ever loses its socket. The kernel's O_EXCL creation of the lock file decides between starts
-// at the same instant: exactly one gets it.
+// for days is never taken for a dead one. The kernel's exclusive creation of the lock file
+// decides between starts at the same instant: exactly one gets it. The mailbox holds nothing a
+// dead copy could leave in the way, and a start whose request finds the lock freed takes the
+// lock itself. The mailbox is watched through Qt Core alone: a local socket would bring in the
+// network library, whose load costs every start more memory than the rest of this feature.
 class SingleInstanceGuard : public QObject
 {
     Q_OBJECT
@@ -39,24 +39,24 @@ public:
         // This copy counts the event (also when no lock could be made at all: a start is
         // never refused for want of a runtime folder).
         First,
-        // A running copy counts it and has been asked to show its window.
+        // A running copy counts it and has taken the request to show its window.
         HandedOver,
         // A live copy holds the lock but does not answer.
         NoAnswer,
     };
 
-    // `runtimeFolder`: where the lock and socket go; empty means the user's runtime folder
+    // `runtimeFolder`: where the lock and mailbox go; empty means the user's runtime folder
     // (XDG_RUNTIME_DIR), or the temporary folder where there is none.
     explicit SingleInstanceGuard(const QString& settingsFile, const QString& runtimeFolder = {},
                                  QObject* parent = nullptr);
     ~SingleInstanceGuard() override;
 
-    // Takes the event for this copy or hands the start over to the copy that has it, trying
-    // for at most `patience` while the holder is still starting or just ending.
+    // Takes the event for this copy or hands the start over to the copy that has it, waiting
+    // at most `patience` for a holder that is still starting or just ending.
     Outcome claim(std::chrono::milliseconds patience = std::chrono::seconds(10));
 
     QString lockPath() const { return m_lockPath; }
-    QString socketPath() const { return m_socketPath; }
+    QString mailboxPath() const { return m_mailboxPath; }
 
     // The settings file as one spelling: symbolic links and "..", whether or not the file
     // exists yet, resolved as far as the folders exist.
@@ -67,14 +67,14 @@ signals:
     void activationRequested();
 
 private:
-    void listen();
-    bool askToShow(std::chrono::milliseconds patience);
-    void answer(QLocalSocket* socket);
+    void watchMailbox();
+    void takeRequests();
+    QString leaveRequest() const;
 
     QString m_lockPath;
-    QString m_socketPath;
+    QString m_mailboxPath;
     QLockFile m_lock;
-    QLocalServer* m_server = nullptr;
+    QFileSystemWatcher* m_watcher = nullptr;
 };
 
 } // namespace tarrowby

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -79,7 +78,7 @@ void SingleInstanceGuardTest::sameFileSameGuard()
         const SingleInstanceGuard a(path(first), runtime);
         const SingleInstanceGuard b(path(second), runtime);
         QCOMPARE(a.lockPath() == b.lockPath(), same);
-        QCOMPARE(a.socketPath() == b.socketPath(), same);
+        QCOMPARE(a.mailboxPath() == b.mailboxPath(), same);
         QVERIFY(a.lockPath().startsWith(runtime));
     }
 }
@@ -113,20 +112,16 @@ void SingleInstanceGuardTest::deadCopyLeavesNothingThatBlocks()
 {
     const QString settings = path(QStringLiteral("config/Tarrowby/tarrowby.conf"));
     SingleInstanceGuard guard(settings, path(QStringLiteral("runtime")));
-    // What a killed copy leaves: its lock, naming a process that no longer runs, and the file
-    // of its socket.
+    // What a killed copy leaves: its lock, naming a process that no longer runs.
     QFile lock(guard.lockPath());
     QVERIFY(lock.open(QIODevice::WriteOnly));
     lock.write(QByteArray("2147483646\ntarrowby\n") + QSysInfo::machineHostName().toUtf8() + '\n');
     lock.close();
-    QFile socketFile(guard.socketPath());
-    QVERIFY(socketFile.open(QIODevice::WriteOnly));
-    socketFile.close();
 
     QCOMPARE(guard.claim(1s), SingleInstanceGuard::Outcome::First);
-    QLocalSocket socket;
-    socket.connectToServer(guard.socketPath());
-    QVERIFY(socket.waitForConnected(2000));
+    // Now held by a live copy, this one.
+    SingleInstanceGuard next(settings, path(QStringLiteral("runtime")));
+    QCOMPARE(next.claim(0ms), SingleInstanceGuard::Outcome::NoAnswer);
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceGuardTest)
