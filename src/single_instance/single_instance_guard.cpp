@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cstdio>
+
 namespace tarrowby {
 
 namespace {
@@ -104,6 +106,26 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::claim(std::chrono::millisecond
         }
         QThread::msleep(PollMilliseconds);
     }
+}
+
+std::optional<int> SingleInstanceGuard::claimOrHandOver(const QString& eventName)
+{
+    switch (claim()) {
+    case Outcome::First:
+        return std::nullopt;
+    case Outcome::HandedOver:
+        std::fprintf(stderr,
+                     "%s: this event is already being counted down; its window is brought "
+                     "forward\n",
+                     qPrintable(eventName));
+        return 0;
+    case Outcome::NoAnswer:
+        break;
+    }
+    std::fprintf(stderr,
+                 "%s: this event is already being counted down by a copy that does not answer\n",
+                 qPrintable(eventName));
+    return 1;
 }
 
 QString SingleInstanceGuard::leaveRequest() const

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 class QFileSystemWatcher;
 
@@ -54,6 +55,11 @@ public:
     // Takes the event for this copy or hands the start over to the copy that has it, waiting
     // at most `patience` for a holder that is still starting or just ending.
     Outcome claim(std::chrono::milliseconds patience = std::chrono::seconds(10));
+
+    // claim() for the program's start: nullopt when this copy is to run; otherwise the exit
+    // status to end with, after one line on stderr that says why, naming the event as
+    // `eventName`.
+    std::optional<int> claimOrHandOver(const QString& eventName);
 
     QString lockPath() const { return m_lockPath; }
     QString mailboxPath() const { return m_mailboxPath; }

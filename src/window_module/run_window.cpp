@@ -15,7 +15,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
 #include <type_traits>
 
 // The window module's entry point: the window, its About dialog and Qt's graphical libraries,
@@ -34,22 +33,8 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv, const c
     // One copy per event: a second start shows the first copy's window and ends.
     const QString event = QString::fromUtf8(section);
     SingleInstanceGuard guard(NativeSettingsLocation()(event)->fileName());
-    switch (guard.claim()) {
-    case SingleInstanceGuard::Outcome::First:
-        break;
-    case SingleInstanceGuard::Outcome::HandedOver:
-        std::fprintf(stderr,
-                     "%s: this event is already being counted down; its window is "
-                     "brought forward\n",
-                     section);
-        return 0;
-    case SingleInstanceGuard::Outcome::NoAnswer:
-        std::fprintf(stderr,
-                     "%s: this event is already being counted down by a copy that "
-                     "does not answer\n",
-                     section);
-        return 1;
-    }
+    if (const auto status = guard.claimOrHandOver(event))
+        return *status;
 
     SystemClock clock;
     QtFileDialogs fileDialogs;
