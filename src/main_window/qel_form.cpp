@@ -5,6 +5,7 @@
 #include "qel_form.h"
 
 #include "countdown/date_functions.h"
+#include "countdown/launcher_badge.h"
 #include "countdown/second_timer.h"
 #include "countdown/unit_flags.h"
 #include "desktop/default_icon.h"
@@ -18,6 +19,7 @@
 #include "tray_presence.h"
 #include "unit_options.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -64,6 +66,8 @@ QelForm::~QelForm()
 void QelForm::startUp()
 {
     m_record.SettingsSection = m_services.settingsSection;
+    if (OwnsLauncherBadge(m_record.SettingsSection))
+        m_launcherBadge = m_services.launcherBadge;
     m_store.LoadSettings(m_record);
     ApplyIcon();
     m_store.ApplyFirstRunDefaults(m_record);
@@ -206,6 +210,7 @@ void QelForm::Tick()
         return;
     const DateValue now = m_ticker.Tick(m_record, *this);
     showFailures();
+    showCountBadge();
     if (m_arrival.reached(now))
         announceArrival();
 }
@@ -231,6 +236,28 @@ void QelForm::announceArrival()
     emit eventReached();
 }
 
+void QelForm::showCountBadge()
+{
+    // The one piece of badge work each second: the days change at most once a day, and only
+    // then are the tray icon painted and the dock told.
+    const CountBadge badge = CountBadgeFor(m_record);
+    if (m_countBadge == badge)
+        return;
+    m_countBadge = badge;
+    m_tray->setCountBadge(badge);
+    if (m_launcherBadge)
+        m_launcherBadge->setCountBadge(badge);
+}
+
+void QelForm::askForAttention()
+{
+    if (m_ended || (isActiveWindow() && !isMinimized()))
+        return;
+    if (m_launcherBadge)
+        m_launcherBadge->setUrgent(true);
+    QApplication::alert(this);
+}
+
 void QelForm::setCountdownTitle(const QString& title)
 {
     setWindowTitle(title);
@@ -253,6 +280,9 @@ void QelForm::setTimeDisplay(const QString& text)
 void QelForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
+        // Back on the screen: whatever asked for attention has it.
+        if (m_launcherBadge)
+            m_launcherBadge->setUrgent(false);
         // Restored from the task bar for the first time: the controls are built before the
         // window is painted.
         if (isVisible())

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "countdown/count_badge.h"
 #include "countdown/countdown_display.h"
 #include "countdown/countdown_ticker.h"
 #include "countdown/event_arrival.h"
@@ -18,11 +19,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tarrowby {
 
 class FileChoosers;
 class FileDialogs;
+class LauncherBadge;
 class MessageBoxes;
 class Notifier;
 class QelFormControls;
@@ -48,6 +51,8 @@ struct QelFormServices
     QLocale locale = QLocale::system();
     // Announces the event when the countdown reaches it; null: the tray icon's message alone.
     Notifier* notifier = nullptr;
+    // The days on the dock or task bar icon; null where there is nowhere to put them.
+    LauncherBadge* launcherBadge = nullptr;
 };
 
 // The program's main window. Its title is the countdown; it owns the one EventRecord, loads it at
@@ -79,6 +84,10 @@ public:
     // OK (0), Undo (1) and Exit (2); other indexes do nothing.
     void buttonClicked(int index);
 
+    // For the moment the event is reached: the dock icon asks for attention, and the window
+    // demands it from the task bar, until the user restores the window.
+    void askForAttention();
+
     // Restores and raises the window, as a click on its task bar button would: for another
     // start of the same event.
     void bringForward();
@@ -109,6 +118,7 @@ private:
     QIcon iconPicture() const;
     void Tick();
     void announceArrival();
+    void showCountBadge();
     void applyEdits();
     void undoEdits();
     void resetSettings();
@@ -130,6 +140,10 @@ private:
     // The icon button's picture while there is no button; once it exists, the button holds it.
     QIcon m_iconPicture;
     TrayPresence* m_tray;
+    // Null for a copy under another name: the dock's number belongs to the program's own name.
+    LauncherBadge* m_launcherBadge = nullptr;
+    // What the badges show; empty until the first tick.
+    std::optional<CountBadge> m_countBadge;
     SecondTimer* m_timer;
     QString m_timeDisplay;
     bool m_ended = false;

@@ -4,6 +4,8 @@
 
 #include "tray_presence.h"
 
+#include "tray_badge.h"
+
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -40,7 +42,8 @@ void TrayPresence::setIcon(const QIcon& icon)
 {
     if (!m_tray)
         return;
-    m_tray->setIcon(icon);
+    m_plainIcon = icon;
+    showIcon();
     m_tray->show();
 }
 
@@ -48,6 +51,19 @@ void TrayPresence::showMessage(const QString& title, const QString& text)
 {
     if (m_tray && m_tray->isVisible())
         m_tray->showMessage(title, text, m_tray->icon());
+}
+
+void TrayPresence::setCountBadge(const CountBadge& badge)
+{
+    if (!m_tray || badge == m_badge)
+        return;
+    m_badge = badge;
+    showIcon();
+}
+
+void TrayPresence::showIcon()
+{
+    m_tray->setIcon(BadgedTrayIcon(m_plainIcon, m_badge));
 }
 
 void TrayPresence::restoreWindow()

@@ -4,16 +4,19 @@
 
 #pragma once
 
+#include "countdown/count_badge.h"
+
+#include <QIcon>
 #include <QObject>
 
-class QIcon;
 class QSystemTrayIcon;
 class QWidget;
 
 namespace tarrowby {
 
 // Keeps the countdown in view where the desktop has a system tray: an icon whose tool tip is the
-// countdown, and a click on it brings the window back. Where there is no tray it does nothing.
+// countdown and which carries the days as a badge, and a click on it brings the window back.
+// Where there is no tray it does nothing.
 class TrayPresence : public QObject
 {
 public:
@@ -27,12 +30,17 @@ public:
     void setIcon(const QIcon& icon);
     // A message from the tray icon, where there is one.
     void showMessage(const QString& title, const QString& text);
+    // Drawn over the icon; painted again only when it changes.
+    void setCountBadge(const CountBadge& badge);
 
 private:
     void restoreWindow();
+    void showIcon();
 
     QWidget* m_window;
     QSystemTrayIcon* m_tray;
+    QIcon m_plainIcon;
+    CountBadge m_badge;
 };
 
 } // namespace tarrowby

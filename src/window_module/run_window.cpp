@@ -6,6 +6,7 @@
 #include "command_line/window_entry_point.h"
 #include "countdown/system_clock.h"
 #include "desktop/message_boxes.h"
+#include "launcher/launcher_entry.h"
 #include "main_window/desktop_notifier.h"
 #include "main_window/file_dialogs.h"
 #include "main_window/qel_form.h"
@@ -40,6 +41,9 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv, const c
     QtFileDialogs fileDialogs;
     QtMessageBoxes messageBoxes;
     DesktopNotifier notifier(ApplicationTitle, QGuiApplication::desktopFileName());
+    // Docks find the program's icon by its desktop entry, so the badge names the same entry.
+    LauncherEntry launcherEntry(
+        QStringLiteral("application://%1.desktop").arg(QGuiApplication::desktopFileName()));
     QelForm window({
         .clock = clock,
         .settingsLocation = NativeSettingsLocation(),
@@ -49,6 +53,7 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv, const c
         .endProgram = [] { QApplication::exit(0); },
         .settingsSection = event,
         .notifier = &notifier,
+        .launcherBadge = &launcherEntry,
     });
     QObject::connect(&guard, &SingleInstanceGuard::activationRequested, &window,
                      &QelForm::bringForward);

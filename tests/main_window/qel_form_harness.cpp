@@ -101,9 +101,10 @@ QelForm& QelFormHarness::start()
         .messageBoxes = messageBoxes,
         .showAbout = [this](QWidget* parent) { aboutShownOver.append(parent); },
         .endProgram = [this] { ++programEnded; },
-        .settingsSection = QStringLiteral("tarrowby"),
+        .settingsSection = settingsSection,
         .locale = QLocale(QLocale::English, QLocale::UnitedStates),
         .notifier = &notifier,
+        .launcherBadge = &launcherBadge,
     }));
     return *m_window;
 }

@@ -7,6 +7,7 @@
 #include "main_window/qel_form.h"
 #include "support/fake_clock.h"
 #include "support/fake_file_dialogs.h"
+#include "support/fake_launcher_badge.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_notifier.h"
 
@@ -40,6 +41,9 @@ public:
     FakeFileDialogs dialogs;
     FakeMessageBoxes messageBoxes;
     FakeNotifier notifier;
+    FakeLauncherBadge launcherBadge;
+    // The event's settings section; another name is a copy with settings of its own.
+    QString settingsSection = QStringLiteral("tarrowby");
     int programEnded = 0;
     QList<QWidget*> aboutShownOver;
 

@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "tray_badge.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <array>
+#include <cmath>
+
+namespace tarrowby {
+
+namespace {
+
+// The sizes panels draw tray icons at: 16 to 24 pixels, and more on large or scaled panels.
+constexpr std::array<int, 6> TraySizes = {16, 22, 24, 32, 48, 64};
+
+const QColor PlateColour(0xc6, 0x28, 0x28);
+const QColor RimColour(255, 255, 255, 230);
+const QColor DigitColour(Qt::white);
+
+// The largest bold font whose digits fit the plate's inside, `height` high and `width` wide.
+QFont digitFont(const QString& text, qreal height, qreal width)
+{
+    QFont font = QGuiApplication::font();
+    font.setBold(true);
+    for (int pixels = int(std::ceil(height * 1.5)); pixels > 5; --pixels) {
+        font.setPixelSize(pixels);
+        const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+        if (ink.height() <= height && ink.width() <= width)
+            break;
+    }
+    return font;
+}
+
+QPixmap badgedPixmap(const QIcon& plain, const QString& text, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    plain.paint(&painter, QRect(0, 0, size, size));
+
+    // The plate covers the lower right, two thirds of the icon high so that the digits stay
+    // legible at 16 pixels, and grows to the left for more digits; the rim keeps it apart from
+    // the icon under it.
+    const qreal plateHeight = std::ceil(size * 0.65);
+    const QFont font = digitFont(text, std::round(plateHeight * 0.72), size - 4);
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+    const qreal plateWidth = qMin<qreal>(size, qMax(plateHeight, ink.width() + plateHeight / 2));
+    const QRectF plate(size - plateWidth + 0.5, size - plateHeight + 0.5, plateWidth - 1,
+                       plateHeight - 1);
+    painter.setPen(QPen(RimColour, 1));
+    painter.setBrush(PlateColour);
+    painter.drawRoundedRect(plate, plate.height() / 2, plate.height() / 2);
+
+    painter.setFont(font);
+    painter.setPen(DigitColour);
+    const QPointF origin(plate.center().x() - ink.left() - ink.width() / 2,
+                         plate.center().y() - ink.top() - ink.height() / 2);
+    painter.drawText(origin, text);
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+QString TrayBadgeText(qint64 count)
+{
+    if (count < 1000)
+        return QString::number(count);
+    if (count < 10000)
+        return QString::number(count / 1000) + QLatin1Char('k');
+    return QStringLiteral("9k+");
+}
+
+QIcon BadgedTrayIcon(const QIcon& plain, const CountBadge& badge)
+{
+    if (!badge.visible)
+        return plain;
+    const QString text = TrayBadgeText(badge.count);
+    QIcon icon;
+    for (const int size : TraySizes)
+        icon.addPixmap(badgedPixmap(plain, text, size));
+    return icon;
+}
+
+} // namespace tarrowby

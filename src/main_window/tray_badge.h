@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "countdown/count_badge.h"
+
+#include <QIcon>
+#include <QString>
+
+namespace tarrowby {
+
+// What a badge of a few pixels can hold: the count itself up to 999 (a year to go reads exactly),
+// then whole thousands, never more than there are ("1k" for 1,999), and "9k+" beyond.
+QString TrayBadgeText(qint64 count);
+
+// `plain` with the count drawn over its lower right corner, at each size a tray asks for: white
+// bold digits on a red rounded plate with a light rim, which stands out on light and dark panels
+// alike. A hidden badge gives `plain` itself.
+QIcon BadgedTrayIcon(const QIcon& plain, const CountBadge& badge);
+
+} // namespace tarrowby

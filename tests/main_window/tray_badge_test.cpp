@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "main_window/tray_badge.h"
+#include "main_window/tray_presence.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QWidget>
+
+using namespace tarrowby;
+
+namespace {
+
+// A plain icon of one colour that no badge uses, so that every pixel of another colour is the
+// badge's.
+QIcon plainIcon()
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(QColor(40, 90, 200));
+    return QIcon(QPixmap::fromImage(image));
+}
+
+QImage rendered(const QIcon& icon, int size)
+{
+    return icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool isPlate(QRgb pixel)
+{
+    return qRed(pixel) > 150 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+}
+
+bool isDigitInk(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200;
+}
+
+} // namespace
+
+class TrayBadgeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void drawsTheNumber_data();
+    void drawsTheNumber();
+    void hiddenBadgeLeavesThePlainIcon();
+    void text_data();
+    void text();
+    void trayRepaintsOnlyWhenTheNumberChanges();
+};
+
+void TrayBadgeTest::drawsTheNumber_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<qint64>("count");
+
+    for (const int size : {16, 22, 24}) {
+        for (const qint64 count : {1, 8, 42, 365, 1500}) {
+            QTest::addRow("%d px, %lld", size, static_cast<long long>(count)) << size << count;
+        }
+    }
+}
+
+void TrayBadgeTest::drawsTheNumber()
+{
+    QFETCH(int, size);
+    QFETCH(qint64, count);
+
+    const QImage image = rendered(BadgedTrayIcon(plainIcon(), {count, true}), size);
+    QCOMPARE(image.size(), QSize(size, size));
+
+    // The plate sits in the lower right corner and leaves the top left of the icon in view.
+    QRect plate;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (isPlate(image.pixel(x, y)))
+                plate |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!plate.isEmpty());
+    QVERIFY2(plate.right() >= size - 3 && plate.bottom() >= size - 3, "plate not in the corner");
+    QCOMPARE(image.pixel(0, 0), plainIcon().pixmap(QSize(size, size)).toImage().pixel(0, 0));
+    QVERIFY(plate.height() >= size / 2);
+
+    // Light digits on the plate: enough ink inside it to read, every digit's worth.
+    int ink = 0;
+    for (int y = plate.top() + 1; y < plate.bottom(); ++y) {
+        for (int x = plate.left() + 1; x < plate.right(); ++x)
+            ink += isDigitInk(image.pixel(x, y));
+    }
+    const int characters = int(TrayBadgeText(count).size());
+    QVERIFY2(ink >= 3 * characters, qPrintable(QStringLiteral("%1 digit pixels").arg(ink)));
+
+    // Another number gives another picture.
+    const QImage other = rendered(BadgedTrayIcon(plainIcon(), {count == 1 ? 2 : 1, true}), size);
+    QVERIFY(other != image);
+}
+
+void TrayBadgeTest::hiddenBadgeLeavesThePlainIcon()
+{
+    const QIcon plain = plainIcon();
+    for (const int size : {16, 22, 24})
+        QCOMPARE(rendered(BadgedTrayIcon(plain, {}), size), rendered(plain, size));
+}
+
+void TrayBadgeTest::text_data()
+{
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one") << qint64(1) << QStringLiteral("1");
+    QTest::newRow("a year") << qint64(365) << QStringLiteral("365");
+    QTest::newRow("largest exact") << qint64(999) << QStringLiteral("999");
+    QTest::newRow("a thousand") << qint64(1000) << QStringLiteral("1k");
+    QTest::newRow("never rounded up") << qint64(1999) << QStringLiteral("1k");
+    QTest::newRow("largest thousands") << qint64(9999) << QStringLiteral("9k");
+    QTest::newRow("beyond") << qint64(3'000'000) << QStringLiteral("9k+");
+}
+
+void TrayBadgeTest::text()
+{
+    QFETCH(qint64, count);
+    QFETCH(QString, text);
+    QCOMPARE(TrayBadgeText(count), text);
+}
+
+void TrayBadgeTest::trayRepaintsOnlyWhenTheNumberChanges()
+{
+    QWidget window;
+    auto* tray = new QSystemTrayIcon(&window);
+    TrayPresence presence(&window, tray);
+    const QIcon plain = plainIcon();
+    presence.setIcon(plain);
+    QCOMPARE(tray->icon().cacheKey(), plain.cacheKey());
+
+    presence.setCountBadge({5, true});
+    const qint64 five = tray->icon().cacheKey();
+    QVERIFY(five != plain.cacheKey());
+    presence.setCountBadge({5, true});
+    QCOMPARE(tray->icon().cacheKey(), five);
+
+    presence.setCountBadge({4, true});
+    QVERIFY(tray->icon().cacheKey() != five);
+    presence.setCountBadge({});
+    QCOMPARE(tray->icon().cacheKey(), plain.cacheKey());
+
+    // A new window icon keeps the number.
+    presence.setCountBadge({3, true});
+    QImage white(16, 16, QImage::Format_ARGB32);
+    white.fill(Qt::white);
+    presence.setIcon(QIcon(QPixmap::fromImage(white)));
+    const QImage shown = rendered(tray->icon(), 16);
+    int platePixels = 0;
+    for (int y = 8; y < 16; ++y) {
+        for (int x = 8; x < 16; ++x)
+            platePixels += isPlate(shown.pixel(x, y));
+    }
+    QVERIFY(platePixels > 10);
+    QCOMPARE(shown.pixel(0, 0), white.pixel(0, 0));
+}
+
+QTEST_MAIN(TrayBadgeTest)
+#include "tray_badge_test.moc"
