@@ -279,10 +279,12 @@ void QelForm::setTimeDisplay(const QString& text)
 
 void QelForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
-        // Back on the screen: whatever asked for attention has it.
-        if (m_launcherBadge)
-            m_launcherBadge->setUrgent(false);
+    // Back in front of the user: whatever asked for attention has it.
+    const bool restored = event->type() == QEvent::WindowStateChange && !isMinimized();
+    const bool activated = event->type() == QEvent::ActivationChange && isActiveWindow();
+    if (m_launcherBadge && (restored || (activated && !isMinimized())))
+        m_launcherBadge->setUrgent(false);
+    if (restored) {
         // Restored from the task bar for the first time: the controls are built before the
         // window is painted.
         if (isVisible())
