@@ -25,9 +25,10 @@ struct CountBadge
 // a past event), shown while the title shows days and hidden while it shows none.
 CountBadge CountBadgeFor(const EventRecord& record);
 
-// Copies under other names share one desktop entry, and with it one icon on the dock: only the
-// copy under the program's own name puts its days there, so two events never take turns with
-// one number. The other copies keep theirs in their titles and tray icons.
+// Events under other names (--name, or a link or copy of the program) share one desktop entry,
+// and with it one icon on the dock: only the event under the program's own name puts its days
+// there, so two events never take turns with one number. The others keep theirs in their titles
+// and tray icons.
 bool OwnsLauncherBadge(const QString& settingsSection);
 
 } // namespace tarrowby
