@@ -20,7 +20,6 @@ test_packages=(
     xvfb xauth openbox xdotool x11-utils
     dbus dunst
     faketime libfaketime
-    dbus
     mutt tmux
     desktop-file-utils appstream groff-base
     clang libclang-rt-dev

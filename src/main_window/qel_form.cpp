@@ -52,6 +52,7 @@ QelForm::QelForm(QelFormServices services, QWidget* parent)
     setObjectName(QStringLiteral("QelForm"));
     // Until the controls are built: the size the window manager brings the window back at.
     resize(QelFormControls::estimatedWindowSize(font(), logicalDpiY()));
+    connect(this, &QelForm::eventReached, this, &QelForm::askForAttention);
     startUp();
     m_timer->start();
 }

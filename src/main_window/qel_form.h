@@ -84,10 +84,6 @@ public:
     // OK (0), Undo (1) and Exit (2); other indexes do nothing.
     void buttonClicked(int index);
 
-    // For the moment the event is reached: the dock icon asks for attention, and the window
-    // demands it from the task bar, until the user restores the window.
-    void askForAttention();
-
     // Restores and raises the window, as a click on its task bar button would: for another
     // start of the same event.
     void bringForward();
@@ -119,6 +115,9 @@ private:
     void Tick();
     void announceArrival();
     void showCountBadge();
+    // When the event is reached: the dock icon asks for attention, and the window demands it
+    // from the task bar, until the user restores the window.
+    void askForAttention();
     void applyEdits();
     void undoEdits();
     void resetSettings();

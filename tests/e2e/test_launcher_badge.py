@@ -15,9 +15,6 @@ from launcher_bus import LauncherBus
 
 APP_URI = "application://org.example.Tarrowby.desktop"
 PATH_PREFIX = "/com/canonical/unity/launcherentry/"
-# The window asks for attention when the event is reached; the check runs once the moment of
-# arrival calls QelForm::askForAttention.
-CHECK_URGENT_AT_EVENT = False
 
 
 def settings(session, event, units, signature_name):
@@ -73,7 +70,7 @@ def check_days_across_midnight(session, bus):
     holiday.stop()
 
 
-def check_no_update_per_second(session, bus):
+def check_seconds_and_the_event(session, bus):
     # Every unit shown, seconds before the event: the title changes each second, the badge
     # stays hidden, and the dock hears of it once.
     before = len(bus.updates())
@@ -91,23 +88,23 @@ def check_no_update_per_second(session, bus):
     calm = [u for u in updates_from(bus, update.sender) if not u.value("urgent")]
     assert len(calm) == 1, f"Updates {bus.updates()[before:]}"
 
-    if CHECK_URGENT_AT_EVENT:
-        e2e.wait_for("urgent at the event",
-                     lambda: any(u.value("urgent") for u in updates_from(bus, update.sender)),
-                     timeout=20)
-        assert bus.query(update.sender, update.path)["urgent"] == ("boolean", True)
-        session.run(["xdotool", "windowactivate", "--sync", program.window()], check=False)
-        e2e.wait_for("the restored window", lambda: program.state() == "Normal")
-        e2e.wait_for("attention cleared on restore",
-                     lambda: updates_from(bus, update.sender)[-1].value("urgent") is False)
-        assert bus.query(update.sender, update.path)["urgent"] == ("boolean", False)
+    # At the event the dock icon asks for attention, until the window is restored.
+    e2e.wait_for("urgent at the event",
+                 lambda: any(u.value("urgent") for u in updates_from(bus, update.sender)),
+                 timeout=20)
+    assert bus.query(update.sender, update.path)["urgent"] == ("boolean", True)
+    session.run(["xdotool", "windowactivate", "--sync", program.window()], check=False)
+    e2e.wait_for("the restored window", lambda: program.state() == "Normal")
+    e2e.wait_for("attention cleared on restore",
+                 lambda: updates_from(bus, update.sender)[-1].value("urgent") is False)
+    assert bus.query(update.sender, update.path)["urgent"] == ("boolean", False)
     program.stop()
 
 
 def test(session):
     bus = LauncherBus(session)
     check_days_across_midnight(session, bus)
-    check_no_update_per_second(session, bus)
+    check_seconds_and_the_event(session, bus)
 
 
 if __name__ == "__main__":

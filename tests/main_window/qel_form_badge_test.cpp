@@ -5,6 +5,8 @@
 #include "qel_form_harness.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QSettings>
 #include <QTest>
 
 using namespace tarrowby;
@@ -55,24 +57,36 @@ void QelFormBadgeTest::applyingUnitsUpdatesTheDock()
 
 void QelFormBadgeTest::copyUnderAnotherNameLeavesTheDockAlone()
 {
+    // Even at its event.
     QelFormHarness harness;
     harness.settingsSection = QStringLiteral("holiday");
-    harness.start();
-    QVERIFY(harness.window().windowTitle().contains(QLatin1String("Days")));
+    harness.clock.set(at(2026, 7, 6, 11, 59, 59), 997);
+    QSettings settings(
+        QDir(harness.settingsFolder).filePath(QStringLiteral("Tarrowby/holiday.conf")),
+        QSettings::IniFormat);
+    const auto record = harness.storedRecord();
+    for (auto it = record.cbegin(); it != record.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    settings.sync();
+    harness.start().showMinimisedAtStart();
     QVERIFY(harness.nextSecond());
+    QCOMPARE(harness.notifier.shown().size(), 1);
     QVERIFY(harness.launcherBadge.badges.isEmpty());
-    harness.window().askForAttention();
     QVERIFY(!harness.launcherBadge.urgent);
 }
 
 void QelFormBadgeTest::attentionLastsUntilTheWindowIsRestored()
 {
+    // A second before the stored event, the window minimised as it starts.
     QelFormHarness harness;
+    harness.clock.set(at(2026, 7, 6, 11, 59, 59), 997);
+    harness.storeSettings(harness.storedRecord());
     QelForm& window = harness.start();
     window.showMinimisedAtStart();
     QTRY_VERIFY(window.isMinimized());
+    QVERIFY(!harness.launcherBadge.urgent);
 
-    window.askForAttention();
+    QVERIFY(harness.nextSecond());
     QVERIFY(harness.launcherBadge.urgent);
     QVERIFY(harness.nextSecond());
     QVERIFY(harness.launcherBadge.urgent);
