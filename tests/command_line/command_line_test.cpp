@@ -33,9 +33,12 @@ Settings storedEvent(const Settings& changes = {})
         {"ShowSeconds", "0"},
         {"Icon", ""},
     };
-    for (const auto& [key, value] : changes) {
-        const auto found = std::find_if(settings.begin(), settings.end(),
-                                        [&](const auto& entry) { return entry.first == key; });
+    for (const auto& change : changes) {
+        const auto found = std::find_if(settings.begin(), settings.end(), [&](const auto& entry) {
+            return entry.first == change.first;
+        });
+        Q_ASSERT(found != settings.end());
+        const auto& value = change.second;
         if (value.isNull())
             settings.erase(found);
         else
