@@ -249,7 +249,7 @@ void CommandLineTest::usage_data()
     row("--help", {QStringLiteral("--help")}, CommandMode::Help, "Usage: tarrowby", "");
     row("-h with others", {QStringLiteral("--print"), QStringLiteral("-h")}, CommandMode::Help,
         "--watch", "");
-    row("--version", {QStringLiteral("--version")}, CommandMode::Version, "tarrowby 2.0.1\n", "");
+    row("--version", {QStringLiteral("--version")}, CommandMode::Version, "tarrowby 2.1.0\n", "");
     row("unknown option", {QStringLiteral("--bogus"), QStringLiteral("--print")},
         CommandMode::Usage, "", "tarrowby: Unknown option 'bogus'. See 'tarrowby --help'.\n");
     row("Qt's -name is not --name", {QStringLiteral("-name"), QStringLiteral("x")},

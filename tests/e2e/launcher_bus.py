@@ -5,18 +5,17 @@
 """A private session bus for an end-to-end session, and what docks see on it: the launcher
 entry's Update signals, recorded by dbus-monitor, and the answer to its Query method.
 
-The bus and the monitor are started through the session, which ends them by their ids when it
-closes; nothing touches the desktop's own bus.
+The monitor is started through the session, which ends it when it closes; nothing touches the
+desktop's own bus.
 """
 
 import os
 import re
-import shutil
 
 import e2e_support as e2e
+from session_bus import SessionBus
 
 INTERFACE = "com.canonical.Unity.LauncherEntry"
-REQUIRED_TOOLS = ("dbus-daemon", "dbus-monitor", "dbus-send")
 
 
 def parse_properties(block):
@@ -53,22 +52,12 @@ class Update:
 
 
 class LauncherBus:
-    """Starts a private session bus and a monitor of the launcher entry's signals, and gives the
-    session's programs the bus's address."""
+    """A private session bus with a monitor of the launcher entry's signals; the session's
+    programs get the bus's address."""
 
     def __init__(self, session):
-        missing = [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
-        if missing:
-            e2e.fail(f"missing {', '.join(missing)}; {e2e.INSTALL_HINT}")
         self.session = session
-        # Its socket in the session's runtime folder, where a program without an address would
-        # look for it too.
-        socket = os.path.join(session.env["XDG_RUNTIME_DIR"], "bus")
-        session.spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                       f"--address=unix:path={socket}", "--print-address=1"],
-                      log="dbus-daemon.log")
-        self.address = e2e.wait_for("the private session bus", self._printed_address)
-        session.env["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        self.address = SessionBus(session).address
         self._monitor_log = os.path.join(session.root, "dbus-monitor.log")
         session.spawn(["dbus-monitor", "--address", self.address,
                        f"type='signal',interface='{INTERFACE}',member='Update'"],
@@ -76,11 +65,6 @@ class LauncherBus:
         # The monitor prints the loss of its own name as it turns into a monitor; from then on,
         # no signal can be missed.
         e2e.wait_for("the bus monitor", lambda: "member=NameLost" in self._log())
-
-    def _printed_address(self):
-        log = e2e.read_text(os.path.join(self.session.root, "dbus-daemon.log")) or ""
-        found = re.search(r"^(unix:\S+)\n", log, re.M)
-        return found[1] if found else None
 
     def _log(self):
         return e2e.read_text(self._monitor_log) or ""
