@@ -30,8 +30,7 @@ ALLOWED = re.compile(r"""usr/bin/tarrowby
     | usr/share/metainfo/org\.example\.Tarrowby\.metainfo\.xml
     | usr/share/icons/hicolor/[^/]+/apps/org\.example\.Tarrowby\.(?:png|svg)
     | usr/share/man/man1/tarrowby\.1\.gz
-    | usr/share/doc/tarrowby/[^/]+
-    | usr/share/lintian/overrides/tarrowby""", re.VERBOSE)
+    | usr/share/doc/tarrowby/[^/]+""", re.VERBOSE)
 
 
 def files_in(deb):
