@@ -26,7 +26,7 @@ std::optional<QByteArray> CountdownPrinter::line(Line kind, const QString& secti
         return std::nullopt;
     // The window's start-up steps that touch the countdown, in its order: the unit flags as the
     // check boxes leave them, then one tick.
-    SetUnitFlags(record, SyncedUnitFlags(UnitFlagsOf(record)));
+    SyncUnitFlags(record);
     BreakDown(record, Now(m_clock));
     const QString countdown = CountdownText(record);
     if (kind == Line::Countdown)

@@ -19,7 +19,7 @@ CountBadge CountBadgeFor(const EventRecord& record)
 bool OwnsLauncherBadge(const QString& settingsSection)
 {
     // The section of a program started by its own name is the one an unnamed start falls back on.
-    return settingsSection == SettingsSectionFor(QString());
+    return settingsSection == DefaultSettingsSection();
 }
 
 } // namespace tarrowby

@@ -28,4 +28,9 @@ void SetUnitFlags(EventRecord& record, UnitFlags flags)
     record.ShowSeconds = flags.seconds;
 }
 
+void SyncUnitFlags(EventRecord& record)
+{
+    SetUnitFlags(record, SyncedUnitFlags(UnitFlagsOf(record)));
+}
+
 } // namespace tarrowby

@@ -28,5 +28,7 @@ UnitFlags SyncedUnitFlags(UnitFlags flags);
 
 UnitFlags UnitFlagsOf(const EventRecord& record);
 void SetUnitFlags(EventRecord& record, UnitFlags flags);
+// The record's own flags synced, as start-up leaves them before any check box exists.
+void SyncUnitFlags(EventRecord& record);
 
 } // namespace tarrowby

@@ -170,7 +170,7 @@ void QelForm::SyncUnitOptions()
     if (m_controls)
         m_units->SyncUnitOptions(m_record);
     else
-        SetUnitFlags(m_record, SyncedUnitFlags(UnitFlagsOf(m_record)));
+        SyncUnitFlags(m_record);
 }
 
 void QelForm::showRecordTexts()
@@ -221,7 +221,7 @@ void QelForm::announceArrival()
     // The event as the date box shows it, and by name when the program runs under another
     // name than its own.
     const QString name = m_record.SettingsSection;
-    const QString summary = name == SettingsSectionFor(QString())
+    const QString summary = name == DefaultSettingsSection()
                                 ? QStringLiteral("The event is here!")
                                 : QStringLiteral("%1: the event is here!").arg(name);
     const QString body = Format(m_record.EventDate, m_services.locale);

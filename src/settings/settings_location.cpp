@@ -45,7 +45,12 @@ QString SettingsSectionFor(const QString& executablePath)
     const QString section = info.fileName();
 #endif
     // A launcher may start the program with an empty argv[0].
-    return section.isEmpty() ? QStringLiteral("tarrowby") : section;
+    return section.isEmpty() ? DefaultSettingsSection() : section;
+}
+
+QString DefaultSettingsSection()
+{
+    return QStringLiteral("tarrowby");
 }
 
 } // namespace tarrowby

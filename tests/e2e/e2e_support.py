@@ -57,6 +57,17 @@ def libfaketime():
     return found[0]
 
 
+def fixed_clock(clock, moving=False):
+    """The environment that puts a program under libfaketime at clock, a local time such as
+    "2026-07-05 10:00:00": fixed where it stands, or running on from there with moving."""
+    return {
+        "LD_PRELOAD": libfaketime(),
+        "FAKETIME": f"@{clock}" if moving else clock,
+        # Timers run on the monotonic clock, which stays real so that the ticks go on.
+        "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+    }
+
+
 def read_settings(path):
     """Reads the [General] keys of a settings file as Qt writes them."""
     text = read_text(path)
@@ -220,10 +231,7 @@ class Session:
         executable = executable or self.program
         env = dict(self.env, **(extra_env or {}))
         if clock:
-            env["LD_PRELOAD"] = libfaketime()
-            env["FAKETIME"] = f"@{clock}" if moving else clock
-            # Timers run on the monotonic clock, which stays real so that the ticks go on.
-            env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
+            env.update(fixed_clock(clock, moving))
         name = os.path.basename(executable)
         process = self.spawn([executable], env=env, log=f"{name}.log")
         return Program(self, process, name)

@@ -22,9 +22,7 @@ def command_env(session, clock, moving=False):
     """The session's environment with no display at all, under libfaketime."""
     env = {key: value for key, value in session.env.items()
            if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    env["LD_PRELOAD"] = e2e.libfaketime()
-    env["FAKETIME"] = f"@{clock}" if moving else clock
-    env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
+    env.update(e2e.fixed_clock(clock, moving))
     return env
 
 
@@ -122,8 +120,7 @@ def test(session):
     assert helped.returncode == 0 and "--signature" in helped.stdout and helped.stderr == ""
 
     # --name for the window, with one of Qt's own options: a first run of its own.
-    holiday_env = dict(session.env, LD_PRELOAD=e2e.libfaketime(), FAKETIME=CLOCK,
-                       FAKETIME_DONT_FAKE_MONOTONIC="1")
+    holiday_env = dict(session.env, **e2e.fixed_clock(CLOCK))
     process = session.spawn([session.program, "--name", "holiday", "-platform", "xcb"],
                             env=holiday_env, log="holiday.log")
     holiday = e2e.Program(session, process, "holiday")

@@ -31,9 +31,10 @@ def test(session):
     # there it is the program under a fixed clock (mutt and tmux keep the real one).
     bin_dir = session.path("bin")
     os.makedirs(bin_dir)
+    clock = " ".join(f"{key}='{value}'"
+                     for key, value in e2e.fixed_clock("2026-07-05 10:00:00").items())
     write(os.path.join(bin_dir, "tarrowby"),
-          f"#!/bin/sh\nLD_PRELOAD='{e2e.libfaketime()}' FAKETIME='2026-07-05 10:00:00' "
-          f"exec '{session.program}' \"$@\"\n", stat.S_IRWXU)
+          f"#!/bin/sh\n{clock} exec '{session.program}' \"$@\"\n", stat.S_IRWXU)
     session.env["PATH"] = f"{bin_dir}:{session.env['PATH']}"
     # No window and no display: the command needs neither.
     session.env.pop("DISPLAY")
