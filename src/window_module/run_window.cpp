@@ -6,13 +6,16 @@
 #include "command_line/window_entry_point.h"
 #include "countdown/system_clock.h"
 #include "desktop/message_boxes.h"
-#include "launcher/launcher_entry.h"
-#include "main_window/desktop_notifier.h"
 #include "main_window/file_dialogs.h"
 #include "main_window/qel_form.h"
 #include "product/application_info.h"
 #include "settings/settings_location.h"
 #include "single_instance/single_instance_guard.h"
+
+#ifdef TARROWBY_SESSION_BUS
+#include "session_bus/desktop_notifier.h"
+#include "session_bus/launcher_entry.h"
+#endif
 
 #include <QApplication>
 
@@ -40,10 +43,18 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv, const c
     SystemClock clock;
     QtFileDialogs fileDialogs;
     QtMessageBoxes messageBoxes;
-    DesktopNotifier notifier(ApplicationTitle, QGuiApplication::desktopFileName());
+#ifdef TARROWBY_SESSION_BUS
+    DesktopNotifier desktopNotifier(ApplicationTitle, QGuiApplication::desktopFileName());
     // Docks find the program's icon by its desktop entry, so the badge names the same entry.
     LauncherEntry launcherEntry(
         QStringLiteral("application://%1.desktop").arg(QGuiApplication::desktopFileName()));
+    Notifier* const notifier = &desktopNotifier;
+    LauncherBadge* const launcherBadge = &launcherEntry;
+#else
+    // No session bus: the tray icon's message and tool tip stand in.
+    Notifier* const notifier = nullptr;
+    LauncherBadge* const launcherBadge = nullptr;
+#endif
     QelForm window({
         .clock = clock,
         .settingsLocation = NativeSettingsLocation(),
@@ -52,8 +63,8 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv, const c
         .showAbout = &ShowAboutDialog,
         .endProgram = [] { QApplication::exit(0); },
         .settingsSection = event,
-        .notifier = &notifier,
-        .launcherBadge = &launcherEntry,
+        .notifier = notifier,
+        .launcherBadge = launcherBadge,
     });
     QObject::connect(&guard, &SingleInstanceGuard::activationRequested, &window,
                      &QelForm::bringForward);

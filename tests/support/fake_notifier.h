@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "main_window/notifier.h"
+#include "countdown/notifier.h"
 
 #include <QList>
 

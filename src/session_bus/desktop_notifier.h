@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "notifier.h"
+#include "countdown/notifier.h"
 
 namespace tarrowby {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "launcher/launcher_entry.h"
+#include "session_bus/launcher_entry.h"
 
 #include <QDBusConnection>
 #include <QRegularExpression>
