@@ -4,7 +4,7 @@
 
 #include "count_badge.h"
 
-#include "settings/settings_location.h"
+#include "product/application_info.h"
 
 namespace tarrowby {
 

@@ -6,6 +6,11 @@
 
 namespace tarrowby {
 
+QString DefaultSettingsSection()
+{
+    return QStringLiteral("tarrowby");
+}
+
 QString ApplicationVersion()
 {
     // The numbers come from the build itself, so nothing that shows them can drift from the

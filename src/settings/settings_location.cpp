@@ -4,6 +4,7 @@
 
 #include "settings_location.h"
 
+#include "product/application_info.h"
 #include "settings_keys.h"
 
 #include <QDir>
@@ -46,11 +47,6 @@ QString SettingsSectionFor(const QString& executablePath)
 #endif
     // A launcher may start the program with an empty argv[0].
     return section.isEmpty() ? DefaultSettingsSection() : section;
-}
-
-QString DefaultSettingsSection()
-{
-    return QStringLiteral("tarrowby");
 }
 
 } // namespace tarrowby

@@ -29,7 +29,4 @@ SettingsLocation SettingsLocationInFolder(const QString& folder);
 // another name keeps an event of its own.
 QString SettingsSectionFor(const QString& executablePath);
 
-// The section of the program under its own name, which a start with no name falls back on.
-QString DefaultSettingsSection();
-
 } // namespace tarrowby
