@@ -4,6 +4,8 @@
 
 #include "application_info.h"
 
+#include "product_version.h"
+
 namespace tarrowby {
 
 QString DefaultSettingsSection()

@@ -69,11 +69,13 @@ void QelAboutFormTest::showAndActivate(QWidget& widget)
 
 void QelAboutFormTest::showsTitleVersionAndTexts()
 {
+    // The version as the project states it, which ctest passes in.
+    const QString version = qEnvironmentVariable("TARROWBY_EXPECTED_VERSION");
+    QVERIFY2(!version.isEmpty(), "TARROWBY_EXPECTED_VERSION is not set: run the test with ctest");
     AboutFixture about;
     QCOMPARE(about.form.windowTitle(), QStringLiteral("About Tarrowby"));
     QCOMPARE(about.child<QLabel>("lblTitle")->text(), QStringLiteral("Tarrowby"));
-    QCOMPARE(about.child<QLabel>("lblVersion")->text(),
-             QLatin1String("Version ") + QLatin1String(TARROWBY_EXPECTED_VERSION));
+    QCOMPARE(about.child<QLabel>("lblVersion")->text(), QLatin1String("Version ") + version);
     QCOMPARE(about.child<QLabel>("lblDescription")->text(),
              QStringLiteral("This is a countdown timer that lets you specify a date and time and "
                             "will count down and display the days, hours, minutes and seconds "
