@@ -45,7 +45,8 @@ QelForm::QelForm(QelFormServices services, QWidget* parent)
     , m_ticker(m_services.clock, m_writer)
     , m_store(m_services.settingsLocation, m_services.clock, m_services.locale)
     , m_iconPicture(DefaultIcon())
-    , m_tray(new TrayPresence(this, TrayPresence::createIfAvailable(this)))
+    , m_tray(
+          new TrayPresence(this, TrayPresence::createIfAvailable(this), [this] { bringForward(); }))
     , m_timer(new SecondTimer(
           m_services.clock, [this] { Tick(); }, this))
 {

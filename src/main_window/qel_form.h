@@ -84,8 +84,8 @@ public:
     // OK (0), Undo (1) and Exit (2); other indexes do nothing.
     void buttonClicked(int index);
 
-    // Restores and raises the window, as a click on its task bar button would: for another
-    // start of the same event.
+    // Restores, raises and activates the window, as a click on its task bar button would: for
+    // another start of the same event and for a click on the tray icon.
     void bringForward();
 
 signals:

@@ -7,21 +7,23 @@
 #include "tray_badge.h"
 
 #include <QSystemTrayIcon>
-#include <QWidget>
 
 namespace tarrowby {
 
-TrayPresence::TrayPresence(QWidget* window, QSystemTrayIcon* tray)
-    : QObject(window)
-    , m_window(window)
+TrayPresence::TrayPresence(QObject* parent, QSystemTrayIcon* tray,
+                           std::function<void()> restoreWindow)
+    : QObject(parent)
     , m_tray(tray)
+    , m_restoreWindow(std::move(restoreWindow))
 {
     if (!m_tray)
         return;
     connect(m_tray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-                    restoreWindow();
+                const bool click =
+                    reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick;
+                if (click && m_restoreWindow)
+                    m_restoreWindow();
             });
 }
 
@@ -64,13 +66,6 @@ void TrayPresence::setCountBadge(const CountBadge& badge)
 void TrayPresence::showIcon()
 {
     m_tray->setIcon(BadgedTrayIcon(m_plainIcon, m_badge));
-}
-
-void TrayPresence::restoreWindow()
-{
-    m_window->showNormal();
-    m_window->raise();
-    m_window->activateWindow();
 }
 
 } // namespace tarrowby

@@ -9,19 +9,21 @@
 #include <QIcon>
 #include <QObject>
 
+#include <functional>
+
 class QSystemTrayIcon;
-class QWidget;
 
 namespace tarrowby {
 
 // Keeps the countdown in view where the desktop has a system tray: an icon whose tool tip is the
-// countdown and which carries the days as a badge, and a click on it brings the window back.
-// Where there is no tray it does nothing.
+// countdown and which carries the days as a badge, and a click on it brings the window back
+// (through `restoreWindow`, the window's own way back, which a second start takes too). Where
+// there is no tray it does nothing.
 class TrayPresence : public QObject
 {
 public:
     // `tray` may be null: no tray on this desktop.
-    TrayPresence(QWidget* window, QSystemTrayIcon* tray);
+    TrayPresence(QObject* parent, QSystemTrayIcon* tray, std::function<void()> restoreWindow);
 
     // A tray icon when the desktop has a tray, else null.
     static QSystemTrayIcon* createIfAvailable(QObject* parent);
@@ -34,11 +36,10 @@ public:
     void setCountBadge(const CountBadge& badge);
 
 private:
-    void restoreWindow();
     void showIcon();
 
-    QWidget* m_window;
     QSystemTrayIcon* m_tray;
+    std::function<void()> m_restoreWindow;
     QIcon m_plainIcon;
     CountBadge m_badge;
 };

@@ -71,7 +71,8 @@ private slots:
     void firstRestoreBuildsCurrentControls();
     void unwritableSettingsAreShownUntilTheyCanBeWritten();
     void closingEndsTheProgramWithoutSaving();
-    void trayRestoresTheWindow();
+    void bringForwardRestoresTheWindow();
+    void trayClickRestoresTheWindow();
 };
 
 void QelFormStartupTest::firstRun()
@@ -365,20 +366,38 @@ void QelFormStartupTest::closingEndsTheProgramWithoutSaving()
     QVERIFY(!window.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 }
 
-void QelFormStartupTest::trayRestoresTheWindow()
+void QelFormStartupTest::bringForwardRestoresTheWindow()
 {
-    QWidget window;
-    auto* tray = new QSystemTrayIcon(&window);
-    TrayPresence presence(&window, tray);
-    window.showMinimized();
+    QelFormHarness harness;
+    harness.storeSettings(storedEvent(harness));
+    QelForm& window = harness.start();
+    window.showMinimisedAtStart();
     QTRY_VERIFY(window.isMinimized());
+
+    window.bringForward();
+    QTRY_VERIFY(!window.isMinimized());
+    QTRY_VERIFY(window.isActiveWindow());
+    QVERIFY(harness.DateField()->isVisible());
+    QCOMPARE(window.focusWidget(), harness.button(0));
+}
+
+void QelFormStartupTest::trayClickRestoresTheWindow()
+{
+    QObject owner;
+    auto* tray = new QSystemTrayIcon(&owner);
+    int restored = 0;
+    TrayPresence presence(&owner, tray, [&restored] { ++restored; });
 
     presence.setCountdown(QStringLiteral("3 Days To Go!"));
     QCOMPARE(tray->toolTip(), QStringLiteral("3 Days To Go!"));
+    // The context menu and the middle button are the desktop's; a click or double-click
+    // restores.
     emit tray->activated(QSystemTrayIcon::Context);
-    QVERIFY(window.isMinimized());
+    emit tray->activated(QSystemTrayIcon::MiddleClick);
+    QCOMPARE(restored, 0);
     emit tray->activated(QSystemTrayIcon::Trigger);
-    QTRY_VERIFY(!window.isMinimized());
+    emit tray->activated(QSystemTrayIcon::DoubleClick);
+    QCOMPARE(restored, 2);
 }
 
 QTEST_MAIN(QelFormStartupTest)

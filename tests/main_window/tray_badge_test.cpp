@@ -133,7 +133,7 @@ void TrayBadgeTest::trayRepaintsOnlyWhenTheNumberChanges()
 {
     QWidget window;
     auto* tray = new QSystemTrayIcon(&window);
-    TrayPresence presence(&window, tray);
+    TrayPresence presence(&window, tray, {});
     const QIcon plain = plainIcon();
     presence.setIcon(plain);
     QCOMPARE(tray->icon().cacheKey(), plain.cacheKey());
