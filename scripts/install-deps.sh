@@ -14,11 +14,13 @@ what="${1:-build}"
 build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-tools-dev qt6-l10n-tools
     qt6-svg-dev libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins
 )
 test_packages=(
     xvfb xauth openbox xdotool x11-utils
     dbus dunst
+    qt6-translations-l10n
     faketime libfaketime
     mutt tmux
     desktop-file-utils appstream groff-base

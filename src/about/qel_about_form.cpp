@@ -32,7 +32,7 @@ QelAboutForm::QelAboutForm(SystemInfoLauncher& sysInfo, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QLatin1String("About ") + ApplicationTitle);
+    setWindowTitle(tr("About %1").arg(ApplicationTitle));
     setWindowIcon(DefaultIcon());
 
     createIcon();
@@ -83,12 +83,13 @@ void QelAboutForm::createTexts()
     m_lblTitle->setFont(titleFont);
     m_lblTitle->setMinimumWidth(scaled(4476));
 
-    m_lblVersion = createLabel(QStringLiteral("lblVersion"), ApplicationVersionText());
+    m_lblVersion =
+        createLabel(QStringLiteral("lblVersion"), tr("Version %1").arg(ApplicationVersion()));
 
-    m_lblDescription = createLabel(QStringLiteral("lblDescription"), Description);
+    m_lblDescription = createLabel(QStringLiteral("lblDescription"), tr(Description));
     m_lblDescription->setMinimumSize(scaled(4470), scaled(1770));
 
-    m_lblDisclaimer = createLabel(QStringLiteral("lblDisclaimer"), Disclaimer);
+    m_lblDisclaimer = createLabel(QStringLiteral("lblDisclaimer"), tr(Disclaimer));
     m_lblDisclaimer->setMinimumSize(scaled(3870), scaled(2505));
 }
 
@@ -102,13 +103,13 @@ void QelAboutForm::createRule()
 
 void QelAboutForm::createButtons()
 {
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK = new QPushButton(tr("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setDefault(true);
     connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     // Enter on this button starts the tool rather than closing the dialog.
-    m_cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    m_cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     m_cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     m_cmdSysInfo->setAutoDefault(true);
     connect(m_cmdSysInfo, &QPushButton::clicked, this, &QelAboutForm::StartSysInfo);

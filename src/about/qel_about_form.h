@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QLatin1String>
 
 class QFrame;
 class QLabel;
@@ -23,12 +22,12 @@ class QelAboutForm final : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr auto Description = QLatin1String(
+    static constexpr const char* Description = QT_TR_NOOP(
         "This is a countdown timer that lets you specify a date and time and will count down and "
         "display the days, hours, minutes and seconds until your event.  Also, this will create a "
         "\"signature file\" suitable for use with many NNTP-based newsgroup readers so that you "
         "can add a \"Tarrowby\" tag to your posts.");
-    static constexpr auto Disclaimer = QLatin1String(
+    static constexpr const char* Disclaimer = QT_TR_NOOP(
         "Tarrowby is free to use and to pass on. It comes with no warranty of any kind: you use "
         "it at your own risk, and its authors accept no liability for any loss or damage that "
         "may come of it.");

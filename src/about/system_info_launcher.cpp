@@ -36,8 +36,8 @@ bool SystemInfoLauncher::StartSysInfo(QWidget* parent)
     const QString program = findProgram();
     if (!program.isEmpty() && m_launcher.startDetached(program, {}))
         return true;
-    m_messages.show(parent, QString(ApplicationTitle), QString(UnavailableMessage),
-                    QMessageBox::Ok);
+    m_messages.show(parent, QString(ApplicationTitle),
+                    tr("System Information Is Unavailable At This Time"), QMessageBox::Ok);
     return false;
 }
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include <QLatin1String>
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -20,10 +20,9 @@ class RegistrySource;
 // that it cannot be started.
 class SystemInfoLauncher
 {
-public:
-    static constexpr auto UnavailableMessage =
-        QLatin1String("System Information Is Unavailable At This Time");
+    Q_DECLARE_TR_FUNCTIONS(tarrowby::SystemInfoLauncher)
 
+public:
     // `desktopFallback`, where given, is tried once the registry has led nowhere: the platform's
     // stand-in for a tool that only Windows has. All references must outlive the launcher.
     SystemInfoLauncher(const RegistrySource& registry, ProcessLauncher& launcher,

@@ -6,6 +6,7 @@
 #include "command_line/command_line_request.h"
 #include "command_line/countdown_watch.h"
 #include "command_line/file_descriptor_output.h"
+#include "command_line/message_language.h"
 #include "command_line/run_once.h"
 #include "command_line/termination_signals.h"
 #include "command_line/window_launcher.h"
@@ -23,7 +24,8 @@ namespace {
 using namespace tarrowby;
 
 // The printing modes run on Qt Core alone: no display, no graphical library loaded.
-int runPrinting(int argc, char* argv[], const CommandLineRequest& request)
+int runPrinting(int& argc, char* argv[], const CommandLineRequest& request,
+                MessageLanguage& language)
 {
     // A reader that goes away shows up as a failed write, which ends the program quietly.
     std::signal(SIGPIPE, SIG_IGN);
@@ -35,6 +37,7 @@ int runPrinting(int argc, char* argv[], const CommandLineRequest& request)
         .settingsLocation = NativeSettingsLocation(),
         .out = out,
         .err = err,
+        .loadMessageLanguage = [&language] { language.load(); },
     };
     if (!request.watch || request.mode == CommandMode::Usage)
         return RunOnce(request, services);
@@ -55,10 +58,18 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments += QString::fromLocal8Bit(argv[index]);
-    const CommandLineRequest request = ParseCommandLine(arguments);
+    CommandLineRequest request = ParseCommandLine(arguments);
+    // Help and complaints about the command line speak the user's language; the countdown itself
+    // needs no translation.
+    MessageLanguage language(argc, argv);
+    if (request.mode == CommandMode::Help || request.mode == CommandMode::Usage) {
+        language.load();
+        request = ParseCommandLine(arguments);
+    }
     if (request.mode != CommandMode::Window)
-        return runPrinting(argc, argv, request);
+        return runPrinting(argc, argv, request, language);
     const QString started = arguments.isEmpty() ? QString() : arguments.first();
-    const WindowLauncher launcher(WindowLauncher::runningExecutableFolder(started));
+    const WindowLauncher launcher(WindowLauncher::runningExecutableFolder(started),
+                                  [&language] { language.load(); });
     return launcher.run(argc > 0 ? QByteArray(argv[0]) : QByteArray("tarrowby"), request);
 }

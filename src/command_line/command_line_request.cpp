@@ -10,6 +10,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace tarrowby {
 
@@ -53,9 +54,9 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
     if (!parser.parse(QStringList(started) + split.own))
         return usage(request, parser.errorText());
     if (!parser.positionalArguments().isEmpty()) {
-        return usage(
-            request,
-            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return usage(request, QCoreApplication::translate("tarrowby::CommandLine",
+                                                          "Unexpected argument '%1'.")
+                                  .arg(parser.positionalArguments().first()));
     }
     if (parser.isSet(help)) {
         request.mode = CommandMode::Help;
@@ -69,27 +70,35 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
         // Given more than once, the last one counts, as with most programs.
         const QString value = parser.value(name);
         if (!isPlainName(value)) {
-            return usage(
-                request,
-                QStringLiteral("--name takes a plain name, without '/': '%1'.").arg(value));
+            return usage(request, QCoreApplication::translate(
+                                      "tarrowby::CommandLine",
+                                      "--name takes a plain name, without '/': '%1'.")
+                                      .arg(value));
         }
         request.section = value;
     }
     if (parser.isSet(print) && parser.isSet(signature))
-        return usage(request, QStringLiteral("--print and --signature cannot go together."));
+        return usage(request,
+                     QCoreApplication::translate("tarrowby::CommandLine",
+                                                 "--print and --signature cannot go together."));
     request.watch = parser.isSet(watch);
     if (parser.isSet(print))
         request.mode = CommandMode::Print;
     else if (parser.isSet(signature))
         request.mode = CommandMode::Signature;
     else if (request.watch)
-        return usage(request, QStringLiteral("--watch goes with --print or --signature."));
+        return usage(request,
+                     QCoreApplication::translate("tarrowby::CommandLine",
+                                                 "--watch goes with --print or --signature."));
     return request;
 }
 
 QString HelpText(const QString& programName)
 {
-    return QStringLiteral(
+    //: Option names, NAME and tarrowby(1) stay as they are; keep the lines within 80 columns and
+    //: the descriptions lined up.
+    return QCoreApplication::translate(
+               "tarrowby::CommandLine",
                "Usage: %1 [--name NAME] [Qt window options]\n"
                "       %1 [--name NAME] --print | --signature [--watch]\n"
                "\n"

@@ -10,6 +10,8 @@
 
 #include <QLocale>
 
+#include <functional>
+
 namespace tarrowby {
 
 // The exit statuses of the command line.
@@ -28,6 +30,9 @@ struct CommandLineServices
     LineOutput& out;
     LineOutput& err;
     QLocale locale = QLocale::system();
+    // Called before an error message is put together, so that it speaks the user's language;
+    // the printing modes load no translation unless they have something to complain of.
+    std::function<void()> loadMessageLanguage = [] {};
 };
 
 } // namespace tarrowby

@@ -9,6 +9,8 @@
 #include "countdown/signature_file_writer.h"
 #include "countdown/unit_flags.h"
 
+#include <QCoreApplication>
+
 namespace tarrowby {
 
 CountdownPrinter::CountdownPrinter(SettingsLocation location, const Clock& clock,
@@ -39,8 +41,11 @@ QString CountdownPrinter::noEventMessage(const QString& programName, const QStri
     const QString file = m_location(section)->fileName();
     const QString window =
         section == programName ? programName : programName + QLatin1String(" --name ") + section;
-    return QStringLiteral("%1: no event is set for \"%2\" in %3; start the window (%4) and set "
-                          "the event date there.")
+    //: %1 is the program's name, %2 the event's name, %3 its settings file and %4 the command
+    //: that starts its window.
+    return QCoreApplication::translate("tarrowby::CommandLine",
+                                       "%1: no event is set for \"%2\" in %3; start the window "
+                                       "(%4) and set the event date there.")
         .arg(programName, section, file, window);
 }
 

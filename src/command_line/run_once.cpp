@@ -4,6 +4,8 @@
 
 #include "run_once.h"
 
+#include <QCoreApplication>
+
 namespace tarrowby {
 
 void WriteError(const QString& message, const CommandLineServices& services)
@@ -28,8 +30,10 @@ int OutputStatus(WriteResult result, const QString& programName,
     case WriteResult::Failed:
         break;
     }
+    services.loadMessageLanguage();
     WriteError(
-        QStringLiteral("%1: cannot write the output: %2").arg(programName, services.out.reason()),
+        QCoreApplication::translate("tarrowby::CommandLine", "%1: cannot write the output: %2")
+            .arg(programName, services.out.reason()),
         services);
     return ExitStatus::Failure;
 }
@@ -43,9 +47,10 @@ int RunOnce(const CommandLineRequest& request, const CommandLineServices& servic
     case CommandMode::Version:
         return WriteOutput(VersionText().toLocal8Bit(), request.programName, services);
     case CommandMode::Usage:
-        WriteError(
-            QStringLiteral("%1: %2 See '%1 --help'.").arg(request.programName, request.error),
-            services);
+        //: The program's name, then what is wrong with its command line.
+        WriteError(QCoreApplication::translate("tarrowby::CommandLine", "%1: %2 See '%1 --help'.")
+                       .arg(request.programName, request.error),
+                   services);
         return ExitStatus::Usage;
     case CommandMode::Print:
     case CommandMode::Signature:
@@ -68,8 +73,10 @@ std::optional<QByteArray> RequestedLine(const CommandLineRequest& request,
     const auto kind = request.mode == CommandMode::Print ? CountdownPrinter::Line::Countdown
                                                          : CountdownPrinter::Line::Signature;
     auto line = printer.line(kind, request.section);
-    if (!line)
+    if (!line) {
+        services.loadMessageLanguage();
         WriteError(printer.noEventMessage(request.programName, request.section), services);
+    }
     return line;
 }
 

@@ -6,6 +6,7 @@
 
 #include "window_entry_point.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -15,8 +16,9 @@
 
 namespace tarrowby {
 
-WindowLauncher::WindowLauncher(QString executableFolder)
+WindowLauncher::WindowLauncher(QString executableFolder, std::function<void()> loadMessageLanguage)
     : m_folder(std::move(executableFolder))
+    , m_loadMessageLanguage(std::move(loadMessageLanguage))
 {}
 
 QStringList WindowLauncher::candidates() const
@@ -33,14 +35,14 @@ QStringList WindowLauncher::candidates() const
 
 int WindowLauncher::run(const QByteArray& programName, const CommandLineRequest& request) const
 {
-    QString failures;
+    QStringList failures;
     for (const QString& path : candidates()) {
         if (!QFileInfo::exists(path))
             continue;
         QLibrary module(path);
         const auto entry = WindowEntryPoint(module.resolve(WindowEntryPointName));
         if (!entry) {
-            failures += QLatin1String(" ") + module.errorString() + u'.';
+            failures += module.errorString() + u'.';
             continue;
         }
         // Qt keeps pointers into argv for the life of the application.
@@ -54,12 +56,17 @@ int WindowLauncher::run(const QByteArray& programName, const CommandLineRequest&
         int argc = int(arguments.size());
         return entry(&argc, argv.data(), request.section.toUtf8().constData());
     }
-    if (failures.isEmpty()) {
-        failures = QStringLiteral(" It is not in %1.").arg(candidates().join(QLatin1String(", ")));
-    }
+    if (m_loadMessageLanguage)
+        m_loadMessageLanguage();
     const QString message =
-        QStringLiteral("%1: cannot start the window.%2\n").arg(request.programName, failures);
-    std::fputs(message.toLocal8Bit().constData(), stderr);
+        failures.isEmpty()
+            ? QCoreApplication::translate("tarrowby::CommandLine",
+                                          "%1: cannot start the window. It is not in %2.")
+                  .arg(request.programName, candidates().join(QLatin1String(", ")))
+            : QCoreApplication::translate("tarrowby::CommandLine",
+                                          "%1: cannot start the window. %2")
+                  .arg(request.programName, failures.join(u' '));
+    std::fputs((message + u'\n').toLocal8Bit().constData(), stderr);
     return 1;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace tarrowby {
 
 // The window lives in a module of its own, loaded only when the window is wanted, so that the
@@ -16,7 +18,9 @@ class WindowLauncher
 {
 public:
     // `executableFolder` is the folder of the running program, links followed.
-    explicit WindowLauncher(QString executableFolder);
+    // `loadMessageLanguage` is called before a failure is told.
+    explicit WindowLauncher(QString executableFolder,
+                            std::function<void()> loadMessageLanguage = {});
 
     // Where the module is looked for, in order: beside the program as installed (the private
     // library folder), beside the program itself (the build tree), and in the installed
@@ -32,6 +36,7 @@ public:
 
 private:
     QString m_folder;
+    std::function<void()> m_loadMessageLanguage;
 };
 
 } // namespace tarrowby

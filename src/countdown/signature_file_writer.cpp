@@ -54,7 +54,7 @@ QByteArray SignatureFileWriter::fileContents(const QString& line)
 bool SignatureFileWriter::write(const QString& path, const QString& line)
 {
     if (path.isEmpty()) {
-        m_notice.set(QStringLiteral("No signature file is chosen."));
+        m_notice.set(tr("No signature file is chosen."));
         return false;
     }
     // Unless seconds are shown, the line changes once a minute, hour or day. Replacing it
@@ -73,7 +73,7 @@ bool SignatureFileWriter::write(const QString& path, const QString& line)
         m_notice.clear();
         return true;
     }
-    m_notice.set(QStringLiteral("Cannot write the signature file %1: %2").arg(path, reason));
+    m_notice.set(tr("Cannot write the signature file %1: %2").arg(path, reason));
     return false;
 }
 

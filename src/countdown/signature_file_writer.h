@@ -7,6 +7,7 @@
 #include "failure_notice.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 namespace tarrowby {
@@ -21,6 +22,8 @@ namespace tarrowby {
 // already holds the line is left as it is.
 class SignatureFileWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(tarrowby::SignatureFileWriter)
+
 public:
     // Writes `line` and the platform's line break in the locale's 8-bit encoding. On failure the
     // reason (with the path) is kept in failure() and reported once; the next call tries again.

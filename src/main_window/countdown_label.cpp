@@ -25,6 +25,9 @@ QString longestLine()
 CountdownLabel::CountdownLabel(QWidget* parent)
     : QLabel(parent)
 {
+    // The countdown is in English whatever the language, and stays left to right in a mirrored
+    // window too, where "To Go!" would otherwise lose its "!" to the far end.
+    setLayoutDirection(Qt::LeftToRight);
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

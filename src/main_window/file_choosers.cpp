@@ -68,9 +68,9 @@ void FileChoosers::chooseIcon()
     const QString chosen =
         m_dialogs.chooseIconFile(m_window, m_controls.IconFileField->toPlainText());
     if (chosen.isEmpty()) {
-        const auto answer = m_messageBoxes.show(m_window, QStringLiteral("Choose Icon"),
-                                                QStringLiteral("Use Default Icon?"),
-                                                QMessageBox::Yes | QMessageBox::No);
+        const auto answer =
+            m_messageBoxes.show(m_window, tr("Choose Icon"), tr("Use Default Icon?"),
+                                QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes) {
             m_record.IconFile.clear();
             m_controls.IconDisplay->setIcon(DefaultIcon());

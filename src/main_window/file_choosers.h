@@ -21,6 +21,8 @@ class QelFormControls;
 // OK, so each new visit to a box opens its dialog again.
 class FileChoosers : public QObject
 {
+    Q_OBJECT
+
 public:
     FileChoosers(EventRecord& record, QelFormControls& controls, FileDialogs& dialogs,
                  MessageBoxes& messageBoxes, QWidget* window);

@@ -41,8 +41,7 @@ QString answer(QFileDialog& dialog)
 
 QString QtFileDialogs::chooseSignatureFile(QWidget* parent, const QString& fileName)
 {
-    QFileDialog dialog(parent, QStringLiteral("Save As"), startFolder(),
-                       QStringLiteral("Text (*.txt)"));
+    QFileDialog dialog(parent, tr("Save As"), startFolder(), tr("Text (*.txt)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
@@ -52,7 +51,7 @@ QString QtFileDialogs::chooseSignatureFile(QWidget* parent, const QString& fileN
 
 QString QtFileDialogs::chooseIconFile(QWidget* parent, const QString& fileName)
 {
-    QFileDialog dialog(parent, QStringLiteral("Choose Icon"), startFolder());
+    QFileDialog dialog(parent, tr("Choose Icon"), startFolder());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     const QStringList filters = iconNameFilters();
@@ -74,9 +73,9 @@ QStringList QtFileDialogs::iconNameFilters()
             patterns.append(QLatin1String("*.") + suffix);
     }
     patterns.removeDuplicates();
-    QStringList filters{QStringLiteral("Icons (*.ico)")};
+    QStringList filters{tr("Icons (*.ico)")};
     if (!patterns.isEmpty())
-        filters.append(QStringLiteral("Pictures (%1)").arg(patterns.join(u' ')));
+        filters.append(tr("Pictures (%1)").arg(patterns.join(u' ')));
     return filters;
 }
 

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -26,6 +27,8 @@ public:
 
 class QtFileDialogs final : public FileDialogs
 {
+    Q_DECLARE_TR_FUNCTIONS(tarrowby::QtFileDialogs)
+
 public:
     QString chooseSignatureFile(QWidget* parent, const QString& fileName) override;
     QString chooseIconFile(QWidget* parent, const QString& fileName) override;

@@ -223,8 +223,8 @@ void QelForm::announceArrival()
     // name than its own.
     const QString name = m_record.SettingsSection;
     const QString summary = name == DefaultSettingsSection()
-                                ? QStringLiteral("The event is here!")
-                                : QStringLiteral("%1: the event is here!").arg(name);
+                                ? tr("The event is here!")
+                                : tr("%1: the event is here!").arg(name);
     const QString body = Format(m_record.EventDate, m_services.locale);
     const QPointer<QelForm> window(this);
     const auto inTray = [window, summary, body] {
@@ -355,9 +355,9 @@ void QelForm::undoEdits()
 
 void QelForm::resetSettings()
 {
-    const auto answer = m_services.messageBoxes.show(
-        this, QString(ApplicationTitle), QStringLiteral("Delete all settings and quit?"),
-        QMessageBox::Ok | QMessageBox::Cancel);
+    const auto answer = m_services.messageBoxes.show(this, QString(ApplicationTitle),
+                                                     tr("Delete all settings and quit?"),
+                                                     QMessageBox::Ok | QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
     // Quitting after a failed delete would let the user believe the settings were gone.

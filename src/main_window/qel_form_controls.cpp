@@ -96,7 +96,7 @@ void QelFormControls::createCountdownRow(QVBoxLayout* rows)
 
 void QelFormControls::createDateRows(QVBoxLayout* rows)
 {
-    Label2 = createLabel(QStringLiteral("Label2"), QStringLiteral("Event Date:"));
+    Label2 = createLabel(QStringLiteral("Label2"), tr("Event Date:"));
     DateField = new QLineEdit(m_window);
     DateField->setObjectName(QStringLiteral("DateField"));
     Label2->setBuddy(DateField);
@@ -105,8 +105,7 @@ void QelFormControls::createDateRows(QVBoxLayout* rows)
 
 void QelFormControls::createSignatureRows(QVBoxLayout* rows)
 {
-    UsenetSignature =
-        createLabel(QStringLiteral("UsenetSignature"), QStringLiteral("Usenet Signature:"));
+    UsenetSignature = createLabel(QStringLiteral("UsenetSignature"), tr("Usenet Signature:"));
     // An invisible spot over the right end of the caption; double-clicking it wipes the settings.
     HiddenReset = createLabel(QStringLiteral("HiddenReset"), QString());
     const int side = UsenetSignature->sizeHint().height();
@@ -130,7 +129,7 @@ void QelFormControls::createSignatureRows(QVBoxLayout* rows)
 
 void QelFormControls::createSignatureFileRows(QVBoxLayout* rows)
 {
-    Label3 = createLabel(QStringLiteral("Label3"), QStringLiteral("Signature Filename:"));
+    Label3 = createLabel(QStringLiteral("Label3"), tr("Signature Filename:"));
     SigFileField = createFileNameBox(m_window, QStringLiteral("SigFileField"));
     Label3->setBuddy(SigFileField);
     addGroup(rows, Label3)->addWidget(SigFileField);
@@ -138,13 +137,13 @@ void QelFormControls::createSignatureFileRows(QVBoxLayout* rows)
 
 void QelFormControls::createIconRows(QVBoxLayout* rows)
 {
-    Label1 = createLabel(QStringLiteral("Label1"), QStringLiteral("Icon Filename:"));
+    Label1 = createLabel(QStringLiteral("Label1"), tr("Icon Filename:"));
     IconDisplay = new QPushButton(m_window);
     IconDisplay->setObjectName(QStringLiteral("IconDisplay"));
     IconDisplay->setIcon(DefaultIcon());
     IconDisplay->setIconSize(QSize(32, 32));
-    IconDisplay->setToolTip(QStringLiteral("Choose Icon"));
-    IconDisplay->setAccessibleName(QStringLiteral("Choose Icon"));
+    IconDisplay->setToolTip(tr("Choose Icon"));
+    IconDisplay->setAccessibleName(tr("Choose Icon"));
     IconFileField = createFileNameBox(m_window, QStringLiteral("IconFileField"));
     Label1->setBuddy(IconFileField);
     // The picture button and the box beside it are as tall as the taller needs, and the button a
@@ -161,11 +160,9 @@ void QelFormControls::createIconRows(QVBoxLayout* rows)
 
 void QelFormControls::createUnitRow(QVBoxLayout* rows)
 {
-    ShowHoursCheck = createCheck(QStringLiteral("ShowHoursCheck"), QStringLiteral("Show Hours"));
-    ShowMinutesCheck =
-        createCheck(QStringLiteral("ShowMinutesCheck"), QStringLiteral("Show Minutes"));
-    ShowSecondsCheck =
-        createCheck(QStringLiteral("ShowSecondsCheck"), QStringLiteral("Show Seconds"));
+    ShowHoursCheck = createCheck(QStringLiteral("ShowHoursCheck"), tr("Show Hours"));
+    ShowMinutesCheck = createCheck(QStringLiteral("ShowMinutesCheck"), tr("Show Minutes"));
+    ShowSecondsCheck = createCheck(QStringLiteral("ShowSecondsCheck"), tr("Show Seconds"));
     auto* line = new QHBoxLayout;
     for (QCheckBox* check : {ShowHoursCheck, ShowMinutesCheck, ShowSecondsCheck})
         line->addWidget(check, 1);
@@ -174,9 +171,9 @@ void QelFormControls::createUnitRow(QVBoxLayout* rows)
 
 void QelFormControls::createButtonRow(QVBoxLayout* rows)
 {
-    Button[OkIndex] = createButton(QStringLiteral("OK"));
-    Button[UndoIndex] = createButton(QStringLiteral("Undo"));
-    Button[ExitIndex] = createButton(QStringLiteral("Exit"));
+    Button[OkIndex] = createButton(tr("OK"));
+    Button[UndoIndex] = createButton(tr("Undo"));
+    Button[ExitIndex] = createButton(tr("Exit"));
     for (int index = 0; index < int(Button.size()); ++index) {
         Button[index]->setObjectName(QStringLiteral("Button"));
         Button[index]->setProperty("index", index);
@@ -184,7 +181,7 @@ void QelFormControls::createButtonRow(QVBoxLayout* rows)
     // Enter presses OK from anywhere but a focused button, which Enter presses instead.
     Button[OkIndex]->setDefault(true);
 
-    About = createButton(QStringLiteral("About"));
+    About = createButton(tr("About"));
     About->setObjectName(QStringLiteral("About"));
     About->setFocusPolicy(Qt::ClickFocus);
 

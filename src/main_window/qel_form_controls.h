@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QSize>
 
 #include <array>
@@ -28,6 +29,8 @@ class StatusLine;
 // its name here; the three buttons are all "Button" and carry their index in the "index" property.
 class QelFormControls
 {
+    Q_DECLARE_TR_FUNCTIONS(tarrowby::QelFormControls)
+
 public:
     // Builds the controls into `window`, with the tab order, and gives the window a fixed size.
     explicit QelFormControls(QWidget* window);

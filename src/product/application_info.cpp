@@ -23,9 +23,4 @@ QString ApplicationVersion()
         .arg(TARROWBY_VERSION_PATCH);
 }
 
-QString ApplicationVersionText()
-{
-    return QLatin1String("Version ") + ApplicationVersion();
-}
-
 } // namespace tarrowby

@@ -19,7 +19,4 @@ QString DefaultSettingsSection();
 // "major.minor.patch" of this build, each part in plain decimal.
 QString ApplicationVersion();
 
-// "Version " and the above, as the About dialog shows it.
-QString ApplicationVersionText();
-
 } // namespace tarrowby

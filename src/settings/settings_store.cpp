@@ -44,20 +44,20 @@ void loadFlag(const QSettings& settings, QLatin1String key, qint16& field)
         field = flag;
 }
 
-QString statusReason(QSettings::Status status)
+} // namespace
+
+QString SettingsStore::statusReason(QSettings::Status status)
 {
     switch (status) {
     case QSettings::AccessError:
-        return QStringLiteral("it cannot be written");
+        return tr("it cannot be written");
     case QSettings::FormatError:
-        return QStringLiteral("it is not a valid settings file");
+        return tr("it is not a valid settings file");
     case QSettings::NoError:
         break;
     }
     return QString();
 }
-
-} // namespace
 
 SettingsStore::SettingsStore(SettingsLocation location, const Clock& clock, const QLocale& locale)
     : m_location(std::move(location))
@@ -99,14 +99,14 @@ bool SettingsStore::SaveSettings(const EventRecord& record)
     settings->setValue(SettingsKey::ShowMinutes, QString::number(record.ShowMinutes));
     settings->setValue(SettingsKey::ShowSeconds, QString::number(record.ShowSeconds));
     settings->setValue(SettingsKey::Icon, record.IconFile);
-    return finishWrite(*settings, QStringLiteral("save the settings to"));
+    return finishWrite(*settings, tr("Cannot save the settings to %1: %2"));
 }
 
 bool SettingsStore::DeleteSettings(const EventRecord& record)
 {
     std::unique_ptr<QSettings> settings = m_location(record.SettingsSection);
     settings->clear();
-    if (!finishWrite(*settings, QStringLiteral("delete the settings in")))
+    if (!finishWrite(*settings, tr("Cannot delete the settings in %1: %2")))
         return false;
     // Where the section is a file of its own, the emptied file goes too. (In the registry the
     // "file name" is a key path, which is no file.)
@@ -117,7 +117,7 @@ bool SettingsStore::DeleteSettings(const EventRecord& record)
     return true;
 }
 
-bool SettingsStore::finishWrite(QSettings& settings, const QString& action)
+bool SettingsStore::finishWrite(QSettings& settings, const QString& failure)
 {
     settings.sync();
     const QString reason = statusReason(settings.status());
@@ -125,7 +125,7 @@ bool SettingsStore::finishWrite(QSettings& settings, const QString& action)
         m_notice.clear();
         return true;
     }
-    m_notice.set(QStringLiteral("Cannot %1 %2: %3").arg(action, settings.fileName(), reason));
+    m_notice.set(failure.arg(settings.fileName(), reason));
     return false;
 }
 

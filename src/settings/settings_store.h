@@ -9,6 +9,7 @@
 #include "countdown/failure_notice.h"
 #include "settings_location.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace tarrowby {
@@ -17,6 +18,8 @@ namespace tarrowby {
 // record's SettingsSection.
 class SettingsStore
 {
+    Q_DECLARE_TR_FUNCTIONS(tarrowby::SettingsStore)
+
 public:
     SettingsStore(SettingsLocation location, const Clock& clock,
                   const QLocale& locale = QLocale::system());
@@ -50,7 +53,9 @@ public:
     static QString defaultSignatureFile();
 
 private:
-    bool finishWrite(QSettings& settings, const QString& action);
+    // `failure` takes the file's name and the reason.
+    bool finishWrite(QSettings& settings, const QString& failure);
+    static QString statusReason(QSettings::Status status);
 
     SettingsLocation m_location;
     const Clock& m_clock;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +31,12 @@ QString runtimeFolderOrTemporary(const QString& folder)
         return folder;
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
+// A line for the person who started the program, on standard error.
+void tell(const QString& message)
+{
+    std::fputs((message + u'\n').toLocal8Bit().constData(), stderr);
 }
 
 QString guardPath(const QString& settingsFile, const QString& runtimeFolder, QLatin1String suffix)
@@ -91,8 +98,9 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::claim(std::chrono::millisecond
             return Outcome::First;
         }
         if (m_lock.error() != QLockFile::LockFailedError) {
-            qWarning("Cannot make the lock file %s; not checking for another running copy",
-                     qPrintable(QDir::toNativeSeparators(m_lockPath)));
+            qWarning().noquote()
+                << tr("Cannot make the lock file %1; not checking for another running copy")
+                       .arg(QDir::toNativeSeparators(m_lockPath));
             return Outcome::First;
         }
         if (request.isEmpty())
@@ -114,17 +122,14 @@ std::optional<int> SingleInstanceGuard::claimOrHandOver(const QString& eventName
     case Outcome::First:
         return std::nullopt;
     case Outcome::HandedOver:
-        std::fprintf(stderr,
-                     "%s: this event is already being counted down; its window is brought "
-                     "forward\n",
-                     qPrintable(eventName));
+        tell(tr("%1: this event is already being counted down; its window is brought forward")
+                 .arg(eventName));
         return 0;
     case Outcome::NoAnswer:
         break;
     }
-    std::fprintf(stderr,
-                 "%s: this event is already being counted down by a copy that does not answer\n",
-                 qPrintable(eventName));
+    tell(tr("%1: this event is already being counted down by a copy that does not answer")
+             .arg(eventName));
     return 1;
 }
 
@@ -143,7 +148,8 @@ void SingleInstanceGuard::watchMailbox()
 {
     if (!QDir().mkpath(m_mailboxPath)) {
         // The countdown runs all the same; a later start only cannot bring this window forward.
-        qWarning("Cannot make the folder %s", qPrintable(QDir::toNativeSeparators(m_mailboxPath)));
+        qWarning().noquote()
+            << tr("Cannot make the folder %1").arg(QDir::toNativeSeparators(m_mailboxPath));
         return;
     }
     m_watcher = new QFileSystemWatcher({m_mailboxPath}, this);

@@ -6,6 +6,7 @@
 #include "command_line/window_entry_point.h"
 #include "countdown/system_clock.h"
 #include "desktop/message_boxes.h"
+#include "language/user_translations.h"
 #include "main_window/file_dialogs.h"
 #include "main_window/qel_form.h"
 #include "product/application_info.h"
@@ -33,6 +34,10 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv, const c
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(ApplicationVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarrowby"));
+    // Before any window exists: installing the translation also sets the layout direction the
+    // translator chose, which every widget then takes from the start.
+    UserTranslations translations;
+    translations.installUserLanguage();
 
     // One copy per event: a second start shows the first copy's window and ends.
     const QString event = QString::fromUtf8(section);

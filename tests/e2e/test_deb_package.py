@@ -28,12 +28,16 @@ def test(session):
     depends = field("Depends")
     for library in ("libqt6core6", "libqt6widgets6", "libc6"):
         assert library in depends, f"Depends lacks {library}: {depends}"
+    # Qt's own translations put dialog buttons in the user's language.
+    assert "qt6-translations-l10n" in field("Recommends"), field("Recommends")
 
     contents = session.run(["dpkg-deb", "-c", deb]).stdout
     for path in ("./usr/bin/tarrowby", "./usr/share/applications/org.example.Tarrowby.desktop",
                  "./usr/share/metainfo/org.example.Tarrowby.metainfo.xml",
                  "./usr/share/icons/hicolor/scalable/apps/org.example.Tarrowby.svg",
-                 "./usr/share/icons/hicolor/48x48/apps/org.example.Tarrowby.png"):
+                 "./usr/share/icons/hicolor/48x48/apps/org.example.Tarrowby.png",
+                 "./usr/share/tarrowby/translations/tarrowby_de.qm",
+                 "./usr/share/tarrowby/translations/tarrowby_zh_CN.qm"):
         assert path in contents, f"the package lacks {path}:\n{contents}"
 
     # Whether apt could install it here, every dependency included, without touching the system.

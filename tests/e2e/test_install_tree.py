@@ -22,8 +22,8 @@ APP_ID = "org.example.Tarrowby"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
-def run(argv):
-    result = subprocess.run(argv, capture_output=True, text=True)
+def run(argv, env=None):
+    result = subprocess.run(argv, capture_output=True, text=True, env=env)
     assert result.returncode == 0, (
         f"{' '.join(argv)} failed ({result.returncode}):\n{result.stdout}{result.stderr}")
     return result.stdout
@@ -72,6 +72,14 @@ def check_program(prefix, program):
     version = run([program, "--version"]).split()[-1]
     with gzip.open(pages[0], "rt", encoding="utf-8") as page:
         assert f'"Tarrowby {version}"' in page.read(), "the manual page has another version"
+
+    # In a German session, help and complaints come from the installed translations, the
+    # option parser's from Qt's.
+    german = dict(os.environ, LANGUAGE="de", LC_ALL="C.UTF-8")
+    assert run([program, "--help"], env=german).startswith("Aufruf:"), "no German help"
+    wrong = subprocess.run([program, "--no-such-option"], env=german, capture_output=True,
+                           text=True)
+    assert "Unbekannte Option" in wrong.stderr and "Siehe" in wrong.stderr, wrong.stderr
 
     modules = glob.glob(os.path.join(prefix, "lib*", "**", "tarrowby", "tarrowby-window.so"),
                         recursive=True)
