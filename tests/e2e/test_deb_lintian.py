@@ -21,15 +21,16 @@ from package_support import build_deb, deb_field, skip_unless_installed
 
 DOC = "usr/share/doc/tarrowby"
 
-# Where the package may put files: the program, a private folder for modules of its own, and
-# the program's entries in shared folders. A header, a static library or CMake's package files
-# turning up here would be an install rule gone astray.
+# Where the package may put files: the program, private folders for its modules and its
+# translations, and the program's entries in shared folders. A header, a static library or CMake's
+# package files turning up here would be an install rule gone astray.
 ALLOWED = re.compile(r"""usr/bin/tarrowby
     | usr/lib/(?:[^/]+/)?tarrowby/[^/]+
     | usr/share/applications/org\.example\.Tarrowby\.desktop
     | usr/share/metainfo/org\.example\.Tarrowby\.metainfo\.xml
     | usr/share/icons/hicolor/[^/]+/apps/org\.example\.Tarrowby\.(?:png|svg)
     | usr/share/man/man1/tarrowby\.1\.gz
+    | usr/share/tarrowby/translations/tarrowby_[a-zA-Z_]+\.qm
     | usr/share/doc/tarrowby/[^/]+""", re.VERBOSE)
 
 
