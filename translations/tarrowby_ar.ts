@@ -127,7 +127,7 @@ More in tarrowby(1).
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>معلومات ال&amp;نظام...</translation>
+        <translation>&amp;معلومات النظام...</translation>
     </message>
     <message>
         <source>This is a countdown timer that lets you specify a date and time and will count down and display the days, hours, minutes and seconds until your event.  Also, this will create a &quot;signature file&quot; suitable for use with many NNTP-based newsgroup readers so that you can add a &quot;Tarrowby&quot; tag to your posts.</source>
@@ -135,7 +135,7 @@ More in tarrowby(1).
     </message>
     <message>
         <source>Tarrowby is free to use and to pass on. It comes with no warranty of any kind: you use it at your own risk, and its authors accept no liability for any loss or damage that may come of it.</source>
-        <translation>Tarrowby حرّ الاستخدام والتوزيع. يأتي دون أي ضمان من أي نوع: تستخدمه على مسؤوليتك، ولا يتحمّل مؤلّفوه أي مسؤولية عن أي خسارة أو ضرر قد ينتج عنه.</translation>
+        <translation>يمكنك استخدام Tarrowby وتوزيعه بحرية. يأتي دون أي ضمان من أي نوع: تستخدمه على مسؤوليتك، ولا يتحمّل مؤلّفوه أي مسؤولية عن أي خسارة أو ضرر قد ينتج عنه.</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@ More in tarrowby(1).
     </message>
     <message>
         <source>%1: the event is here!</source>
-        <translation>%1: حان موعد الحدث!</translation>
+        <translation>حان موعد %1!</translation>
     </message>
     <message>
         <source>Delete all settings and quit?</source>

@@ -33,9 +33,8 @@ bool loadFrom(QTranslator& translator, const QString& fileName, const QStringLis
     // Only the exact file: QTranslator would go on to shorter names ("tarrowby.qm", and then
     // "tarrowby", which in the build tree is the program itself).
     for (const QString& folder : folders) {
-        const QString path = QDir(folder).filePath(fileName + QLatin1String(".qm"));
-        if (QFileInfo::exists(path))
-            return translator.load(path);
+        if (QFileInfo::exists(QDir(folder).filePath(fileName + QLatin1String(".qm"))))
+            return translator.load(fileName, folder);
     }
     return false;
 }
