@@ -6,11 +6,12 @@
 
 """Runs build/tarrowby under Xvfb with openbox and saves PNG screenshots of the restored main
 window and of the About dialog (opened by clicking the window's About button), at the usual
-font resolution and at a large one, so that anyone can look for clipped text.
+font resolution and at a large one, so that anyone can look for clipped text. With --language,
+in a session of that language (Japanese wants fonts-noto-cjk for its glyphs).
 
 Run by hand after a build (scripts/install-deps.sh bench installs ImageMagick's import):
 
-    bench/screenshots.py [--build build] [--out build/screenshots]
+    bench/screenshots.py [--build build] [--out build/screenshots] [--language de]
 """
 
 import argparse
@@ -35,18 +36,20 @@ def geometry(session, wid):
 
 
 def about_dialog(session):
-    found = session.run(["xdotool", "search", "--onlyvisible", "--name", "^About "],
+    # Its title names the program in every language; the main window's is the countdown.
+    found = session.run(["xdotool", "search", "--onlyvisible", "--name", "Tarrowby"],
                         check=False).stdout.split()
     return found[0] if found else None
 
 
-def open_about(session, window):
-    """Clicks the About button: the right-most button of the bottom row. Its exact place depends
-    on the fonts, so the click walks up the window's right part from the bottom edge until the
-    dialog opens."""
+def open_about(session, window, right_to_left):
+    """Clicks the About button: the last button of the bottom row, at the right, or at the left
+    in a mirrored window. Its exact place depends on the fonts, so the click walks up that side
+    of the window from the bottom edge until the dialog opens."""
     x, y, width, height = geometry(session, window)
+    across = width * (15 if right_to_left else 85) // 100
     for up in range(6, height // 4, 4):
-        session.run(["xdotool", "mousemove", "--sync", str(x + width * 85 // 100),
+        session.run(["xdotool", "mousemove", "--sync", str(x + across),
                      str(y + height - up), "click", "1"])
         try:
             return e2e.wait_for("the About dialog", lambda: about_dialog(session), timeout=0.5)
@@ -61,17 +64,21 @@ def shoot(session, wid, path):
     print(f"saved {path}")
 
 
-def screenshots(session, out, dpi):
-    program = session.start(extra_env={"QT_FONT_DPI": str(dpi)})
+def screenshots(session, out, dpi, language):
+    env = {"QT_FONT_DPI": str(dpi)}
+    if language:
+        env.update(LANGUAGE=language, LANG=f"{language}.UTF-8", LC_ALL="")
+    program = session.start(extra_env=env)
     window = program.window()
     session.run(["xdotool", "windowactivate", "--sync", window], check=False)
     e2e.wait_for("the restored window", lambda: program.state() == "Normal")
     time.sleep(0.5)  # let the first paint finish before the picture is taken
-    shoot(session, window, os.path.join(out, f"main-window-{dpi}dpi.png"))
+    suffix = f"{language}-{dpi}dpi" if language else f"{dpi}dpi"
+    shoot(session, window, os.path.join(out, f"main-window-{suffix}.png"))
 
-    dialog = open_about(session, window)
+    dialog = open_about(session, window, language == "ar")
     time.sleep(0.5)
-    shoot(session, dialog, os.path.join(out, f"about-dialog-{dpi}dpi.png"))
+    shoot(session, dialog, os.path.join(out, f"about-dialog-{suffix}.png"))
     program.stop()
 
 
@@ -79,6 +86,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", default=os.path.join(HERE, "..", "build"))
     parser.add_argument("--out", default=None)
+    parser.add_argument("--language", default=None,
+                        help="a translation to show, such as de, ja or ar")
     args = parser.parse_args()
     if shutil.which("import") is None:
         sys.exit("ImageMagick's import is missing: run scripts/install-deps.sh bench")
@@ -87,7 +96,7 @@ def main():
     program = os.path.abspath(os.path.join(args.build, "tarrowby"))
     for dpi in FONT_DPIS:
         with e2e.Session(program) as session:
-            screenshots(session, out, dpi)
+            screenshots(session, out, dpi, args.language)
     return 0
 
 

@@ -17,7 +17,7 @@ the same private X display (Xvfb and openbox), and compared as ratios:
 
 Run by hand after a build (scripts/install-deps.sh bench installs what it needs):
 
-    bench/whole_program_benchmark.py [--build build] [--rounds 10] [--seconds 60]
+    bench/whole_program_benchmark.py [--build build] [--rounds 10] [--seconds 60] [--language de]
 """
 
 import argparse
@@ -98,6 +98,9 @@ def main():
     parser.add_argument("--floor-label", action="store_true",
                         help="give the floor's window one line of text, to tell how much of the "
                              "difference is fonts and text layout")
+    parser.add_argument("--language", default=None,
+                        help="run both programs in a session of this language, such as de, so "
+                             "that the program loads its translation and Qt's")
     args = parser.parse_args()
     tarrowby = os.path.abspath(os.path.join(args.build, "tarrowby"))
     floor = os.path.abspath(os.path.join(args.build, "bench", "minimal_window"))
@@ -106,6 +109,9 @@ def main():
             sys.exit(f"{program} is missing: build first (cmake --build {args.build})")
 
     with e2e.Session(tarrowby) as session:
+        if args.language:
+            session.env.update(LANGUAGE=args.language, LANG=f"{args.language}.UTF-8")
+            del session.env["LC_ALL"]
         folder = args.signature_folder or session.home
         signature = os.path.join(folder, f"tarrowby-bench-{os.getpid()}.txt")
         floor_file = session.path("floor.txt")
