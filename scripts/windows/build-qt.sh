@@ -21,7 +21,9 @@ upstream="${upstream%%-*}"
 # Everything the program needs and nothing more: no network, SQL, OpenGL, D-Bus or printing, no
 # second (Direct2D) platform plugin and none of the deployment tools, which run on the target.
 # Debian's +dfsg source lacks the Wintab headers, so tablet events are off; without OpenGL the
-# dynamic GL loader has to go too, or the windows platform plugin does not compile.
+# dynamic GL loader has to go too, or the windows platform plugin does not compile. Qt 6.4 builds
+# its DirectWrite font database only along with Direct2D, yet the platform plugin refers to it
+# whenever DirectWrite 3 is found; the plugin's default, the GDI font database, is the one used.
 configure_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
@@ -40,6 +42,7 @@ configure_options=(
     -DFEATURE_xml=OFF
     -DFEATURE_tabletevent=OFF
     -DFEATURE_direct2d=OFF
+    -DFEATURE_directwrite3=OFF
     -DFEATURE_androiddeployqt=OFF
     -DFEATURE_windeployqt=OFF
     -DFEATURE_qmake=OFF
@@ -57,15 +60,20 @@ if [[ -f "$prefix/.complete" ]]; then
 fi
 
 work="$cache_root/qt-$upstream-mingw-x64-$key.work"
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
+rm -rf "$prefix"
 started=$SECONDS
 
-echo "== Qt $qt_version for Windows: fetching Debian's source" >&2
-# In a folder that apt's unprivileged download user may write to.
-chmod 755 "$work"
-(cd "$work" && apt-get source --download-only "qt6-base=$qt_version" >&2 &&
-    dpkg-source --no-check -x ./qt6-base_*.dsc source >&2)
+# A build that was stopped part way (a closed terminal, a full disk) picks up where it was.
+if [[ ! -f "$work/source/.unpacked" ]]; then
+    echo "== Qt $qt_version for Windows: fetching Debian's source" >&2
+    rm -rf "$work"
+    mkdir -p "$work"
+    # In a folder that apt's unprivileged download user may write to.
+    chmod 755 "$work"
+    (cd "$work" && apt-get source --download-only "qt6-base=$qt_version" >&2 &&
+        dpkg-source --no-check -x ./qt6-base_*.dsc source >&2)
+    touch "$work/source/.unpacked"
+fi
 
 echo "== Qt for Windows: configuring" >&2
 cmake -S "$work/source" -B "$work/build" -G Ninja \
