@@ -10,6 +10,13 @@
     </message>
 </context>
 <context>
+    <name>tarrowby::ActivationMailbox</name>
+    <message>
+        <source>Cannot make the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>tarrowby::CommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -275,10 +282,6 @@ Mehr in tarrowby(1).
     <message>
         <source>%1: this event is already being counted down by a copy that does not answer</source>
         <translation>%1: Für dieses Ereignis läuft bereits ein Countdown in einer Kopie, die nicht antwortet</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>

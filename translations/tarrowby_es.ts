@@ -10,6 +10,13 @@
     </message>
 </context>
 <context>
+    <name>tarrowby::ActivationMailbox</name>
+    <message>
+        <source>Cannot make the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
     <name>tarrowby::CommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -274,10 +281,6 @@ Más información en tarrowby(1).
     <message>
         <source>%1: this event is already being counted down by a copy that does not answer</source>
         <translation>%1: ya hay una cuenta atrás en marcha para este evento en una copia que no responde</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1</source>
-        <translation>No se puede crear la carpeta %1</translation>
     </message>
 </context>
 <context>

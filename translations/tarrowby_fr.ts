@@ -10,6 +10,13 @@
     </message>
 </context>
 <context>
+    <name>tarrowby::ActivationMailbox</name>
+    <message>
+        <source>Cannot make the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
     <name>tarrowby::CommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -276,10 +283,6 @@ Plus de détails dans tarrowby(1).
     <message>
         <source>%1: this event is already being counted down by a copy that does not answer</source>
         <translation>%1&#xa0;: le compte à rebours de cet événement est déjà en cours dans une copie qui ne répond pas</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1</source>
-        <translation>Impossible de créer le dossier %1</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,13 @@
     </message>
 </context>
 <context>
+    <name>tarrowby::ActivationMailbox</name>
+    <message>
+        <source>Cannot make the folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+</context>
+<context>
     <name>tarrowby::CommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -275,10 +282,6 @@ Altre informazioni in tarrowby(1).
     <message>
         <source>%1: this event is already being counted down by a copy that does not answer</source>
         <translation>%1: il conto alla rovescia per questo evento è già in corso in una copia che non risponde</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1</source>
-        <translation>Impossibile creare la cartella %1</translation>
     </message>
 </context>
 <context>

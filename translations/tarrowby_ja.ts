@@ -10,6 +10,13 @@
     </message>
 </context>
 <context>
+    <name>tarrowby::ActivationMailbox</name>
+    <message>
+        <source>Cannot make the folder %1</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+</context>
+<context>
     <name>tarrowby::CommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -273,10 +280,6 @@ More in tarrowby(1).
     <message>
         <source>%1: this event is already being counted down by a copy that does not answer</source>
         <translation>%1: このイベントは、応答しないコピーで既にカウントダウン中です</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1</source>
-        <translation>フォルダー %1 を作成できません</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,13 @@
     </message>
 </context>
 <context>
+    <name>tarrowby::ActivationMailbox</name>
+    <message>
+        <source>Cannot make the folder %1</source>
+        <translation>Kan de map %1 niet aanmaken</translation>
+    </message>
+</context>
+<context>
     <name>tarrowby::CommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -274,10 +281,6 @@ Meer in tarrowby(1).
     <message>
         <source>%1: this event is already being counted down by a copy that does not answer</source>
         <translation>%1: deze gebeurtenis wordt al afgeteld door een kopie die niet reageert</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1</source>
-        <translation>Kan de map %1 niet aanmaken</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,13 @@
     </message>
 </context>
 <context>
+    <name>tarrowby::ActivationMailbox</name>
+    <message>
+        <source>Cannot make the folder %1</source>
+        <translation>Nie można utworzyć katalogu %1</translation>
+    </message>
+</context>
+<context>
     <name>tarrowby::CommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -272,10 +279,6 @@ Więcej w tarrowby(1).
     <message>
         <source>%1: this event is already being counted down by a copy that does not answer</source>
         <translation>%1: odliczanie do tego wydarzenia już trwa w kopii, która nie odpowiada</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1</source>
-        <translation>Nie można utworzyć katalogu %1</translation>
     </message>
 </context>
 <context>

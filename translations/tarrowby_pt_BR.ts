@@ -10,6 +10,13 @@
     </message>
 </context>
 <context>
+    <name>tarrowby::ActivationMailbox</name>
+    <message>
+        <source>Cannot make the folder %1</source>
+        <translation>Não é possível criar a pasta %1</translation>
+    </message>
+</context>
+<context>
     <name>tarrowby::CommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -274,10 +281,6 @@ Mais informações em tarrowby(1).
     <message>
         <source>%1: this event is already being counted down by a copy that does not answer</source>
         <translation>%1: a contagem regressiva deste evento já está em andamento em uma cópia que não responde</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1</source>
-        <translation>Não é possível criar a pasta %1</translation>
     </message>
 </context>
 <context>

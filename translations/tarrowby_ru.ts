@@ -10,6 +10,13 @@
     </message>
 </context>
 <context>
+    <name>tarrowby::ActivationMailbox</name>
+    <message>
+        <source>Cannot make the folder %1</source>
+        <translation>Не удаётся создать папку %1</translation>
+    </message>
+</context>
+<context>
     <name>tarrowby::CommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -274,10 +281,6 @@ More in tarrowby(1).
     <message>
         <source>%1: this event is already being counted down by a copy that does not answer</source>
         <translation>%1: обратный отсчёт до этого события уже идёт в копии, которая не отвечает</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1</source>
-        <translation>Не удаётся создать папку %1</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,13 @@
     </message>
 </context>
 <context>
+    <name>tarrowby::ActivationMailbox</name>
+    <message>
+        <source>Cannot make the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+</context>
+<context>
     <name>tarrowby::CommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -270,10 +277,6 @@ More in tarrowby(1).
     <message>
         <source>%1: this event is already being counted down by a copy that does not answer</source>
         <translation>%1：此事件的倒计时已在一个无响应的副本中运行</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1</source>
-        <translation>无法创建文件夹 %1</translation>
     </message>
 </context>
 <context>

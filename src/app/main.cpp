@@ -12,6 +12,7 @@
 #include "command_line/window_launcher.h"
 #include "countdown/system_clock.h"
 #include "settings/settings_location.h"
+#include "single_instance/single_instance_guard.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -68,8 +69,18 @@ int main(int argc, char* argv[])
     }
     if (request.mode != CommandMode::Window)
         return runPrinting(argc, argv, request, language);
+
+    // One copy per event: a later start hands over to the running copy and ends here, before
+    // any graphical library is loaded or the display is opened. The guard holds the event
+    // until the window ends.
+    SingleInstanceGuard guard(NativeSettingsLocation()(request.section)->fileName());
+    if (const auto status =
+            guard.claimOrHandOver(request.section, [&language] { language.load(); }))
+        return *status;
+
     const QString started = arguments.isEmpty() ? QString() : arguments.first();
     const WindowLauncher launcher(WindowLauncher::runningExecutableFolder(started),
                                   [&language] { language.load(); });
-    return launcher.run(argc > 0 ? QByteArray(argv[0]) : QByteArray("tarrowby"), request);
+    return launcher.run(argc > 0 ? QByteArray(argv[0]) : QByteArray("tarrowby"), request,
+                        guard.mailboxPath());
 }

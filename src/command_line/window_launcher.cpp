@@ -33,7 +33,8 @@ QStringList WindowLauncher::candidates() const
     };
 }
 
-int WindowLauncher::run(const QByteArray& programName, const CommandLineRequest& request) const
+int WindowLauncher::run(const QByteArray& programName, const CommandLineRequest& request,
+                        const QString& requestFolder) const
 {
     QStringList failures;
     for (const QString& path : candidates()) {
@@ -54,7 +55,11 @@ int WindowLauncher::run(const QByteArray& programName, const CommandLineRequest&
             argv.push_back(argument.data());
         argv.push_back(nullptr);
         int argc = int(arguments.size());
-        return entry(&argc, argv.data(), request.section.toUtf8().constData());
+        const QByteArray section = request.section.toUtf8();
+        const QByteArray folder = requestFolder.toUtf8();
+        const WindowStart start{.section = section.constData(),
+                                .requestFolder = folder.constData()};
+        return entry(&argc, argv.data(), &start);
     }
     if (m_loadMessageLanguage)
         m_loadMessageLanguage();

@@ -28,8 +28,10 @@ public:
     QStringList candidates() const;
 
     // Loads the module and runs the window; returns its exit status, or 1 with a message on
-    // the error stream when the module cannot be loaded. `programName` is argv[0].
-    int run(const QByteArray& programName, const CommandLineRequest& request) const;
+    // the error stream when the module cannot be loaded. `programName` is argv[0];
+    // `requestFolder` is where later starts ask the window to come forward.
+    int run(const QByteArray& programName, const CommandLineRequest& request,
+            const QString& requestFolder) const;
 
     // The folder of the running program, from the system where it can tell, else from argv[0].
     static QString runningExecutableFolder(const QString& argumentZero);

@@ -4,14 +4,14 @@
 
 #include "single_instance_guard.h"
 
-#include <QCoreApplication>
+#include "activation_mailbox.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -21,9 +21,11 @@ namespace tarrowby {
 
 namespace {
 
-const QString RequestPrefix = QStringLiteral("show-");
-// How often a waiting start looks whether its request has been taken.
-constexpr int PollMilliseconds = 20;
+// How often a waiting start looks whether its request has been taken: soon at first, as a
+// running copy that idles takes it within a fraction of a millisecond, then less and less often
+// for one that is busy or still starting.
+constexpr unsigned long FirstPollMicroseconds = 100;
+constexpr unsigned long LongestPollMicroseconds = 20'000;
 
 QString runtimeFolderOrTemporary(const QString& folder)
 {
@@ -51,10 +53,8 @@ QString guardPath(const QString& settingsFile, const QString& runtimeFolder, QLa
 
 } // namespace
 
-SingleInstanceGuard::SingleInstanceGuard(const QString& settingsFile, const QString& runtimeFolder,
-                                         QObject* parent)
-    : QObject(parent)
-    , m_lockPath(guardPath(settingsFile, runtimeFolder, QLatin1String(".lock")))
+SingleInstanceGuard::SingleInstanceGuard(const QString& settingsFile, const QString& runtimeFolder)
+    : m_lockPath(guardPath(settingsFile, runtimeFolder, QLatin1String(".lock")))
     , m_mailboxPath(guardPath(settingsFile, runtimeFolder, QLatin1String(".requests")))
     , m_lock(m_lockPath)
 {
@@ -63,8 +63,6 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& settingsFile, const QStr
 
 SingleInstanceGuard::~SingleInstanceGuard()
 {
-    delete m_watcher;
-    m_watcher = nullptr;
     m_lock.unlock();
 }
 
@@ -89,22 +87,24 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::claim(std::chrono::millisecond
 {
     const QDeadlineTimer deadline(patience);
     QString request;
+    unsigned long pause = FirstPollMicroseconds;
     for (;;) {
         if (m_lock.tryLock(0)) {
             // The holder ended while the request waited: this start counts the event instead.
             if (!request.isEmpty())
                 QFile::remove(request);
-            watchMailbox();
             return Outcome::First;
         }
         if (m_lock.error() != QLockFile::LockFailedError) {
+            // In English: the window, which goes on to start, has not loaded its translation
+            // yet, and none can be loaded for it here.
             qWarning().noquote()
                 << tr("Cannot make the lock file %1; not checking for another running copy")
                        .arg(QDir::toNativeSeparators(m_lockPath));
             return Outcome::First;
         }
         if (request.isEmpty())
-            request = leaveRequest();
+            request = ActivationMailbox::leaveRequest(m_mailboxPath);
         else if (!QFileInfo::exists(request))
             return Outcome::HandedOver;
         if (deadline.hasExpired()) {
@@ -112,15 +112,24 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::claim(std::chrono::millisecond
                 QFile::remove(request);
             return Outcome::NoAnswer;
         }
-        QThread::msleep(PollMilliseconds);
+        QThread::usleep(pause);
+        pause = qMin(pause * 2, LongestPollMicroseconds);
     }
 }
 
-std::optional<int> SingleInstanceGuard::claimOrHandOver(const QString& eventName)
+std::optional<int>
+SingleInstanceGuard::claimOrHandOver(const QString& eventName,
+                                     const std::function<void()>& loadMessageLanguage)
 {
-    switch (claim()) {
-    case Outcome::First:
+    const Outcome outcome = claim();
+    if (outcome == Outcome::First)
         return std::nullopt;
+    // Only a start that ends here says so, and only it loads a translation to say it in.
+    if (loadMessageLanguage)
+        loadMessageLanguage();
+    switch (outcome) {
+    case Outcome::First:
+        break;
     case Outcome::HandedOver:
         tell(tr("%1: this event is already being counted down; its window is brought forward")
                  .arg(eventName));
@@ -131,48 +140,6 @@ std::optional<int> SingleInstanceGuard::claimOrHandOver(const QString& eventName
     tell(tr("%1: this event is already being counted down by a copy that does not answer")
              .arg(eventName));
     return 1;
-}
-
-QString SingleInstanceGuard::leaveRequest() const
-{
-    if (!QDir().mkpath(m_mailboxPath))
-        return {};
-    const QString path =
-        QDir(m_mailboxPath)
-            .filePath(RequestPrefix + QString::number(QCoreApplication::applicationPid()));
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) ? path : QString();
-}
-
-void SingleInstanceGuard::watchMailbox()
-{
-    if (!QDir().mkpath(m_mailboxPath)) {
-        // The countdown runs all the same; a later start only cannot bring this window forward.
-        qWarning().noquote()
-            << tr("Cannot make the folder %1").arg(QDir::toNativeSeparators(m_mailboxPath));
-        return;
-    }
-    m_watcher = new QFileSystemWatcher({m_mailboxPath}, this);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
-            &SingleInstanceGuard::takeRequests);
-    // Requests left while the lock changed hands, answered once the event loop runs and the
-    // window listens.
-    QMetaObject::invokeMethod(this, &SingleInstanceGuard::takeRequests, Qt::QueuedConnection);
-}
-
-void SingleInstanceGuard::takeRequests()
-{
-    bool taken = false;
-    const QDir mailbox(m_mailboxPath);
-    // Filtered by hand: a name filter would compile a regular expression, which the program
-    // otherwise never loads.
-    const QStringList names = mailbox.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (name.startsWith(RequestPrefix))
-            taken = QFile::remove(mailbox.filePath(name)) || taken;
-    }
-    if (taken)
-        emit activationRequested();
 }
 
 } // namespace tarrowby

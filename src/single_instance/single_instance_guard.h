@@ -4,14 +4,13 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QLockFile>
-#include <QObject>
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
-
-class QFileSystemWatcher;
 
 namespace tarrowby {
 
@@ -19,9 +18,11 @@ namespace tarrowby {
 // and write the same file are the same event, whatever name, link or folder spelling led there;
 // other names, users, HOME or XDG_CONFIG_HOME make other files and run side by side.
 //
-// The first copy holds a lock file and watches a mailbox folder, both named after the settings
-// file and kept in the user's runtime folder. A later start finds the lock held, leaves a request
-// in the mailbox, and ends once the holder has taken it (and brought its window forward).
+// The first copy holds a lock file and watches a mailbox folder (ActivationMailbox), both named
+// after the settings file and kept in the user's runtime folder. A later start finds the lock
+// held, leaves a request in the mailbox, and ends once the holder has taken it (and brought its
+// window forward). The program asks before it loads any graphical library, so that a start that
+// hands over costs little more than printing the countdown.
 //
 // Why a crash never blocks the next start: QLockFile records the owner's process id and host,
 // and a later tryLock() treats the lock as stale, removes it and takes it as soon as that process
@@ -29,11 +30,10 @@ namespace tarrowby {
 // for days is never taken for a dead one. The kernel's exclusive creation of the lock file
 // decides between starts at the same instant: exactly one gets it. The mailbox holds nothing a
 // dead copy could leave in the way, and a start whose request finds the lock freed takes the
-// lock itself. The mailbox is watched through Qt Core alone: a local socket would bring in the
-// network library, whose load costs every start more memory than the rest of this feature.
-class SingleInstanceGuard : public QObject
+// lock itself. Nothing here needs an event loop or a QCoreApplication.
+class SingleInstanceGuard
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(tarrowby::SingleInstanceGuard)
 
 public:
     enum class Outcome {
@@ -48,39 +48,33 @@ public:
 
     // `runtimeFolder`: where the lock and mailbox go; empty means the user's runtime folder
     // (XDG_RUNTIME_DIR), or the temporary folder where there is none.
-    explicit SingleInstanceGuard(const QString& settingsFile, const QString& runtimeFolder = {},
-                                 QObject* parent = nullptr);
-    ~SingleInstanceGuard() override;
+    explicit SingleInstanceGuard(const QString& settingsFile, const QString& runtimeFolder = {});
+    ~SingleInstanceGuard();
+    Q_DISABLE_COPY_MOVE(SingleInstanceGuard)
 
     // Takes the event for this copy or hands the start over to the copy that has it, waiting
-    // at most `patience` for a holder that is still starting or just ending.
+    // at most `patience` for a holder that is still starting or just ending. The lock, once
+    // taken, is held until the guard goes.
     Outcome claim(std::chrono::milliseconds patience = std::chrono::seconds(10));
 
     // claim() for the program's start: nullopt when this copy is to run; otherwise the exit
     // status to end with, after one line on stderr that says why, naming the event as
-    // `eventName`.
-    std::optional<int> claimOrHandOver(const QString& eventName);
+    // `eventName`, in the language `loadMessageLanguage` loads first.
+    std::optional<int> claimOrHandOver(const QString& eventName,
+                                       const std::function<void()>& loadMessageLanguage = {});
 
     QString lockPath() const { return m_lockPath; }
+    // The folder the copy that claimed the event watches for later starts' requests.
     QString mailboxPath() const { return m_mailboxPath; }
 
     // The settings file as one spelling: symbolic links and "..", whether or not the file
     // exists yet, resolved as far as the folders exist.
     static QString canonicalSettingsFile(const QString& settingsFile);
 
-signals:
-    // Another start of the same event asks this copy to bring its window forward.
-    void activationRequested();
-
 private:
-    void watchMailbox();
-    void takeRequests();
-    QString leaveRequest() const;
-
     QString m_lockPath;
     QString m_mailboxPath;
     QLockFile m_lock;
-    QFileSystemWatcher* m_watcher = nullptr;
 };
 
 } // namespace tarrowby

@@ -11,7 +11,7 @@
 #include "main_window/qel_form.h"
 #include "product/application_info.h"
 #include "settings/settings_location.h"
-#include "single_instance/single_instance_guard.h"
+#include "single_instance/activation_mailbox.h"
 
 #ifdef TARROWBY_SESSION_BUS
 #include "session_bus/desktop_notifier.h"
@@ -24,7 +24,8 @@
 
 // The window module's entry point: the window, its About dialog and Qt's graphical libraries,
 // loaded by the program only when the window is wanted.
-extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv, const char* section)
+extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv,
+                                                 const tarrowby::WindowStart* start)
 {
     using namespace tarrowby;
     static_assert(std::is_same_v<decltype(&tarrowby_run_window), WindowEntryPoint>);
@@ -39,12 +40,7 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv, const c
     UserTranslations translations;
     translations.installUserLanguage();
 
-    // One copy per event: a second start shows the first copy's window and ends.
-    const QString event = QString::fromUtf8(section);
-    SingleInstanceGuard guard(NativeSettingsLocation()(event)->fileName());
-    if (const auto status = guard.claimOrHandOver(event))
-        return *status;
-
+    const QString event = QString::fromUtf8(start->section);
     SystemClock clock;
     QtFileDialogs fileDialogs;
     QtMessageBoxes messageBoxes;
@@ -71,7 +67,10 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv, const c
         .notifier = notifier,
         .launcherBadge = launcherBadge,
     });
-    QObject::connect(&guard, &SingleInstanceGuard::activationRequested, &window,
+    // This copy has the event (the program claimed it before loading the window): later starts
+    // of the same event ask through the mailbox for the window to come forward.
+    ActivationMailbox laterStarts(QString::fromUtf8(start->requestFolder));
+    QObject::connect(&laterStarts, &ActivationMailbox::activationRequested, &window,
                      &QelForm::bringForward);
     window.showMinimisedAtStart();
     return QApplication::exec();

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "single_instance/activation_mailbox.h"
 #include "single_instance/single_instance_guard.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ private slots:
     void init();
     void sameFileSameGuard_data();
     void sameFileSameGuard();
-    void secondStartIsHandedOver();
+    void laterStartsAreHandedOver();
     void deadCopyLeavesNothingThatBlocks();
 
 private:
@@ -83,25 +84,48 @@ void SingleInstanceGuardTest::sameFileSameGuard()
     }
 }
 
-void SingleInstanceGuardTest::secondStartIsHandedOver()
+void SingleInstanceGuardTest::laterStartsAreHandedOver()
 {
     const QString settings = path(QStringLiteral("config/Tarrowby/tarrowby.conf"));
     const QString runtime = path(QStringLiteral("runtime"));
     SingleInstanceGuard first(settings, runtime);
     QCOMPARE(first.claim(), SingleInstanceGuard::Outcome::First);
-    QSignalSpy asked(&first, &SingleInstanceGuard::activationRequested);
 
-    // The second start blocks as the program's would, so it runs beside this event loop.
-    std::atomic<int> outcome = -1;
-    std::thread second([&] {
-        SingleInstanceGuard guard(settings, runtime);
-        outcome = int(guard.claim(5s));
-    });
-    const bool answered = QTest::qWaitFor([&] { return outcome != -1; }, 10000);
-    second.join();
-    QVERIFY(answered);
-    QCOMPARE(outcome.load(), int(SingleInstanceGuard::Outcome::HandedOver));
+    // A later start blocks as the program's would, so it runs beside this event loop.
+    struct LaterStart
+    {
+        std::atomic<int> outcome = -1;
+        std::thread thread;
+    };
+    const auto startLater = [&](LaterStart& start) {
+        start.thread = std::thread([&] {
+            SingleInstanceGuard guard(settings, runtime);
+            start.outcome = int(guard.claim(5s));
+        });
+    };
+    const auto outcomeOf = [](LaterStart& start) {
+        const bool answered = QTest::qWaitFor([&] { return start.outcome != -1; }, 10000);
+        start.thread.join();
+        return answered ? SingleInstanceGuard::Outcome(start.outcome.load())
+                        : SingleInstanceGuard::Outcome::NoAnswer;
+    };
+
+    // The first copy watches only once its window module has loaded; a start in between leaves
+    // its request and waits for it.
+    LaterStart second;
+    startLater(second);
+    QVERIFY(QTest::qWaitFor([&] { return !QDir(first.mailboxPath()).isEmpty(); }, 5000));
+    ActivationMailbox mailbox(first.mailboxPath());
+    QSignalSpy asked(&mailbox, &ActivationMailbox::activationRequested);
+    QCOMPARE(outcomeOf(second), SingleInstanceGuard::Outcome::HandedOver);
     QCOMPARE(asked.count(), 1);
+
+    // Once it watches, every start is answered as it comes.
+    LaterStart third;
+    startLater(third);
+    QCOMPARE(outcomeOf(third), SingleInstanceGuard::Outcome::HandedOver);
+    QCOMPARE(asked.count(), 2);
+    QVERIFY(QDir(first.mailboxPath()).isEmpty());
 
     // Another event runs beside it.
     SingleInstanceGuard other(path(QStringLiteral("config/Tarrowby/holiday.conf")), runtime);
