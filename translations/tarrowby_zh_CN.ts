@@ -96,7 +96,7 @@ More in tarrowby(1).
     <message>
         <source>%1: %2 See &apos;%1 --help&apos;.</source>
         <extracomment>The program&apos;s name, then what is wrong with its command line.</extracomment>
-        <translation>%1：%2 请参阅“%1 --help”。</translation>
+        <translation>%1：%2请参阅“%1 --help”。</translation>
     </message>
     <message>
         <source>%1: cannot start the window. It is not in %2.</source>

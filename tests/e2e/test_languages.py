@@ -5,8 +5,9 @@
 # SPDX-License-Identifier: MIT
 
 """The built program in each language the session can ask for: --print, --signature and the
-window's title and signature file keep the countdown's English words; --help and a wrong command
-line speak the language, the option parser's complaint in Qt's own translation."""
+window's title and signature file keep the countdown's English words; --help, a wrong command line
+and a name with no event speak the language, the option parser's complaint in Qt's own
+translation."""
 
 import subprocess
 
@@ -41,8 +42,9 @@ def test(session):
         "ShowSeconds": "0",
         "Icon": "",
     })
-    english = {args: run(session, "C", *args) for args in (("--print",), ("--signature",),
-                                                          ("--help",), ("--bogus",))}
+    asked = (("--print",), ("--signature",), ("--help",), ("--bogus",),
+             ("--name", "nothing", "--print"))
+    english = {args: run(session, "C", *args) for args in asked}
     assert english[("--print",)].stdout == "179 Days 13 Hours To Go!\n", english
     assert english[("--bogus",)].stderr.startswith("tarrowby: Unknown option 'bogus'."), english
 
@@ -58,6 +60,11 @@ def test(session):
         assert wrong.returncode == 2 and "bogus" in wrong.stderr, f"{language}: {wrong}"
         assert "Unknown option" not in wrong.stderr and "--help" in wrong.stderr, (
             f"{language}: {wrong.stderr!r}")
+        missing = run(session, language, "--name", "nothing", "--print")
+        assert missing.returncode == 1 and missing.stdout == "", f"{language}: {missing}"
+        assert session.settings_path("nothing") in missing.stderr, f"{language}: {missing}"
+        assert missing.stderr != english[("--name", "nothing", "--print")].stderr, (
+            f"{language}: {missing.stderr!r}")
 
     # The window in Arabic, mirrored, still titles and signs in English.
     window = session.start(clock=CLOCK, extra_env={"LANGUAGE": "ar", "LC_ALL": "",
