@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""Runs build/tarrowby under Xvfb with openbox and saves PNG screenshots of the restored main
+"""Runs build/tarrowby under Xvfb with IceWM and saves PNG screenshots of the restored main
 window and of the About dialog (opened by clicking the window's About button), at the usual
 font resolution and at a large one, so that anyone can look for clipped text. With --language,
 in a session of that language (Japanese wants fonts-noto-cjk for its glyphs).
@@ -70,8 +70,7 @@ def screenshots(session, out, dpi, language):
         env.update(LANGUAGE=language, LANG=f"{language}.UTF-8", LC_ALL="")
     program = session.start(extra_env=env)
     window = program.window()
-    session.run(["xdotool", "windowactivate", "--sync", window], check=False)
-    e2e.wait_for("the restored window", lambda: program.state() == "Normal")
+    program.activate()
     time.sleep(0.5)  # let the first paint finish before the picture is taken
     suffix = f"{language}-{dpi}dpi" if language else f"{dpi}dpi"
     shoot(session, window, os.path.join(out, f"main-window-{suffix}.png"))
@@ -79,7 +78,8 @@ def screenshots(session, out, dpi, language):
     dialog = open_about(session, window, language == "ar")
     time.sleep(0.5)
     shoot(session, dialog, os.path.join(out, f"about-dialog-{suffix}.png"))
-    program.stop()
+    # The About dialog is still open and holds back a close of the window.
+    session.stop(program.process)
 
 
 def main():

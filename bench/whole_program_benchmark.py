@@ -6,7 +6,7 @@
 
 """Whole-program benchmark: build/tarrowby against build/bench/minimal_window, a Qt Widgets
 program that shows one minimised window and writes one file, both measured in the same run on
-the same private X display (Xvfb and openbox), and compared as ratios:
+the same private X display (Xvfb and IceWM), and compared as ratios:
 
 - time from start to the first signature file (target: at most 1.3 times the floor's),
 - peak memory, VmHWM (at most 1.3 times),

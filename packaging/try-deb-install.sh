@@ -39,7 +39,9 @@ installed="$(command -v tarrowby)"
 echo "== Installed program: $installed"
 
 status=0
-python3 tests/e2e/test_first_run.py "$installed" || status=$?
+# The check sets the program's clock with the build's clock preload.
+TARROWBY_E2E_CLOCK_PRELOAD="$build/tests/e2e/libtarrowby_e2e_clock.so" \
+    python3 tests/e2e/test_first_run.py "$installed" || status=$?
 
 if [[ "$was_installed" == no ]]; then
     # Folders such as /usr/share/man are shared with other packages; the files are the package's.

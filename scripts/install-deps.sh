@@ -18,10 +18,9 @@ build_packages=(
     qt6-svg-dev libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins
 )
 test_packages=(
-    xvfb xauth openbox xdotool x11-utils
+    xvfb xauth icewm xdotool x11-utils wmctrl
     dbus dunst
     qt6-translations-l10n
-    faketime libfaketime
     mutt tmux
     desktop-file-utils appstream groff-base
     clang libclang-rt-dev

@@ -2,17 +2,17 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""What the end-to-end tests share: a private X display with a window manager, a throw-away home
-and settings folder, the program started under a fixed clock, and polling with deadlines.
+"""What the end-to-end tests share: a private X display with a window manager that is proved to
+manage windows, a throw-away home and settings folder, the program started under a fixed clock,
+and polling with deadlines.
 
 Nothing here touches the user's own display, home or settings, and every process a session
 starts is ended by its id when the session closes.
 """
 
-import glob
+import calendar
 import os
 import re
-import shlex
 import shutil
 import signal
 import subprocess
@@ -20,8 +20,25 @@ import sys
 import tempfile
 import time
 
-REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xprop")
+REQUIRED_TOOLS = ("Xvfb", "icewm", "xev", "xdotool", "xprop", "wmctrl")
 INSTALL_HINT = "run scripts/install-deps.sh test to install what the end-to-end tests need"
+SANITIZER_OPTIONS = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
+# What AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer print when they find
+# something, wherever the program goes on or not.
+SANITIZER_REPORT = re.compile(r"^(?:==\d+==ERROR: \w+Sanitizer|.*: runtime error: )", re.M)
+
+# IceWM keeps its task bar, which shows window titles as a desktop's does. It offers no system
+# tray, so that the program runs as on a desktop without one, and the monitors that poll the
+# machine stay off, as they only add load.
+WINDOW_MANAGER_PREFERENCES = """\
+TaskBarEnableSystemTray=0
+TaskBarShowClock=0
+TaskBarShowCPUStatus=0
+TaskBarShowMEMStatus=0
+TaskBarShowNetStatus=0
+TaskBarShowMailboxStatus=0
+TaskBarShowAPMStatus=0
+"""
 
 
 def fail(message):
@@ -50,21 +67,24 @@ def read_text(path):
         return None
 
 
-def libfaketime():
-    found = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))
-    if not found:
-        fail(f"libfaketime is missing; {INSTALL_HINT}")
-    return found[0]
+def clock_preload():
+    """The preload that sets the program's wall clock (tests/e2e/clock_shift.cpp), as the build
+    passes it to every end-to-end test."""
+    path = os.environ.get("TARROWBY_E2E_CLOCK_PRELOAD", "")
+    if not os.path.isfile(path):
+        fail("TARROWBY_E2E_CLOCK_PRELOAD must name the built clock preload, "
+             "<build>/tests/e2e/libtarrowby_e2e_clock.so; ctest sets it")
+    return path
 
 
 def fixed_clock(clock, moving=False):
-    """The environment that puts a program under libfaketime at clock, a local time such as
-    "2026-07-05 10:00:00": fixed where it stands, or running on from there with moving."""
+    """The environment that puts a program's wall clock at clock, a time such as
+    "2026-07-05 10:00:00" in the session's time zone (UTC): fixed where it stands, or running on
+    from there with moving. Timers run on the monotonic clock, which stays real."""
+    seconds = calendar.timegm(time.strptime(clock, "%Y-%m-%d %H:%M:%S"))
     return {
-        "LD_PRELOAD": libfaketime(),
-        "FAKETIME": f"@{clock}" if moving else clock,
-        # Timers run on the monotonic clock, which stays real so that the ticks go on.
-        "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+        "LD_PRELOAD": clock_preload(),
+        "TARROWBY_E2E_CLOCK": f"@{seconds}" if moving else str(seconds),
     }
 
 
@@ -96,6 +116,8 @@ def write_settings(path, values):
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
+
+PROBE_NAME = "tarrowby-e2e-probe"
 
 SETTINGS_KEYS = ("StartDate", "Signature", "Filename", "ShowHours", "ShowMinutes", "ShowSeconds",
                  "Icon")
@@ -147,12 +169,35 @@ class Program:
     def state(self):
         return self.session.window_state(self.window())
 
+    def activate(self):
+        """Brings the window back from the task bar and waits until it has the keyboard, so that
+        typing goes to it."""
+        window = self.window()
+
+        def active():
+            if self.state() == "Normal" and self.session.active_window() == int(window, 0):
+                return True
+            self.session.run(["xdotool", "windowactivate", window], check=False)
+            return False
+        wait_for(f"the window of {self.name} to be active", active, interval=0.5)
+
     def stop(self):
-        self.session.stop(self.process)
+        """Ends the program as a person would, by closing its window, and checks that it ends
+        well: status 0, and nothing from the sanitizers in a sanitizer build."""
+        if self.running():
+            self.session.run(["wmctrl", "-i", "-c", hex(int(self.window()))], check=False)
+            try:
+                self.process.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                self.session.stop(self.process)
+                raise AssertionError(f"{self.name} did not end when its window was closed")
+        status = self.process.returncode
+        assert status == 0, f"{self.name} ended with status {status}"
 
 
 class Session:
-    """A private X display with openbox and a temporary home; use it as a context manager."""
+    """A private X display with a window manager and a temporary home; use it as a context
+    manager."""
 
     def __init__(self, program):
         missing = [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
@@ -175,6 +220,10 @@ class Session:
             "TZ": "UTC",
             "QT_QPA_PLATFORM": "xcb",
         }
+        # A sanitizer build's options reach the program, so that its leak check knows the
+        # suppressions and its reports end it as they end the unit tests.
+        self.env.update({key: value for key, value in os.environ.items()
+                         if key in SANITIZER_OPTIONS})
         self._processes = []
         try:
             self._start_display()
@@ -202,12 +251,40 @@ class Session:
         if not display:
             raise AssertionError("Xvfb did not start")
         self.env["DISPLAY"] = f":{display}"
-        # openbox runs its start-up command once it manages windows; its root window
-        # properties appear earlier, and a window mapped in between is never managed.
-        ready = os.path.join(self.root, "window-manager-ready")
-        self.spawn(["openbox", "--sm-disable", "--startup", f"touch {shlex.quote(ready)}"],
-                   log="openbox.log")
-        wait_for("the window manager", lambda: os.path.exists(ready))
+        self._start_window_manager()
+
+    def _start_window_manager(self):
+        folder = os.path.join(self.root, "icewm")
+        os.makedirs(folder)
+        with open(os.path.join(folder, "preferences"), "w", encoding="utf-8") as f:
+            f.write(WINDOW_MANAGER_PREFERENCES)
+        self.spawn(["icewm"], env=dict(self.env, ICEWM_PRIVCFG=folder), log="icewm.log")
+        # A window manager announces itself before it manages windows, and one that is slow or
+        # stuck may leave a window unmanaged: only a window that it framed proves it ready.
+        probe = self.spawn(["xev", "-name", PROBE_NAME])
+        try:
+            wid = wait_for("the window manager to frame a probe window", self._managed_probe)
+        finally:
+            self.stop(probe)
+        wait_for("the probe window to go", lambda: int(wid, 0) not in self.client_list())
+
+    def _managed_probe(self):
+        found = self.run(["xdotool", "search", "--name", f"^{PROBE_NAME}$"], check=False)
+        for wid in found.stdout.split():
+            extents = self.run(["xprop", "-id", wid, "_NET_FRAME_EXTENTS"], check=False).stdout
+            if self.window_state(wid) == "Normal" and "=" in extents:
+                return wid
+        return None
+
+    def client_list(self):
+        """The windows the window manager manages, as numbers."""
+        out = self.run(["xprop", "-root", "_NET_CLIENT_LIST"], check=False).stdout
+        return [int(wid, 16) for wid in re.findall(r"0x[0-9a-f]+", out)]
+
+    def active_window(self):
+        out = self.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], check=False).stdout
+        match = re.search(r"window id # (0x[0-9a-f]+)", out)
+        return int(match[1], 16) if match else None
 
     def path(self, *parts):
         return os.path.join(self.home, *parts)
@@ -249,6 +326,11 @@ class Session:
     def log(self, name):
         return read_text(os.path.join(self.root, f"{name}.log")) or ""
 
+    def sanitizer_reports(self):
+        """The names of the logs in which a sanitizer reported something."""
+        return [name for name in sorted(os.listdir(self.root))
+                if name.endswith(".log") and SANITIZER_REPORT.search(self.log(name[:-4]))]
+
     def stop(self, process):
         if process.poll() is None:
             process.send_signal(signal.SIGTERM)
@@ -273,6 +355,9 @@ def main(test, program_arg_index=1):
         with Session(sys.argv[program_arg_index]) as session:
             try:
                 test(session)
+                reported = session.sanitizer_reports()
+                if reported:
+                    raise AssertionError(f"the sanitizers reported in {', '.join(reported)}")
             except BaseException:
                 for name in sorted(os.listdir(session.root)):
                     if name.endswith(".log"):

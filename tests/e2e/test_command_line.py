@@ -19,7 +19,7 @@ CLOCK = "2026-07-05 10:00:00"
 
 
 def command_env(session, clock, moving=False):
-    """The session's environment with no display at all, under libfaketime."""
+    """The session's environment with no display at all, with the clock set."""
     env = {key: value for key, value in session.env.items()
            if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env.update(e2e.fixed_clock(clock, moving))

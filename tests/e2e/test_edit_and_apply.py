@@ -38,9 +38,7 @@ def test(session):
     program = session.start(clock=CLOCK)
     e2e.wait_for("the old countdown", lambda: program.title() == "27 Days 2 Hours To Go!")
 
-    window = program.window()
-    session.run(["xdotool", "windowactivate", "--sync", window], check=False)
-    e2e.wait_for("the restored window", lambda: program.state() == "Normal")
+    program.activate()
     # OK holds the focus; Tab goes on to Undo and then the date box. Tab leaves the signature
     # box (which would open the file dialog if it went on), Shift+Tab goes back to the date box,
     # where Enter is OK. Focus selects a box's whole text, so typing replaces it.

@@ -18,7 +18,7 @@ LANGUAGES = ("ar", "de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "uk"
 
 
 def language_env(session, language, clock=CLOCK):
-    """A session in `language` as a desktop sets it up, with no display, under libfaketime."""
+    """A session in `language` as a desktop sets it up, with no display, with the clock set."""
     env = {key: value for key, value in session.env.items()
            if key not in ("DISPLAY", "LC_ALL", "QT_QPA_PLATFORM")}
     env.update(LANGUAGE=language, LANG=f"{language}.UTF-8")
@@ -73,6 +73,7 @@ def test(session):
                  lambda: window.title() == english[("--print",)].stdout.rstrip("\n"))
     e2e.wait_for("the signature file",
                  lambda: e2e.read_text(signature_file) == english[("--signature",)].stdout)
+    window.stop()
 
 
 if __name__ == "__main__":

@@ -93,8 +93,7 @@ def check_seconds_and_the_event(session, bus):
                  lambda: any(u.value("urgent") for u in updates_from(bus, update.sender)),
                  timeout=20)
     assert bus.query(update.sender, update.path)["urgent"] == ("boolean", True)
-    session.run(["xdotool", "windowactivate", "--sync", program.window()], check=False)
-    e2e.wait_for("the restored window", lambda: program.state() == "Normal")
+    program.activate()
     e2e.wait_for("attention cleared on restore",
                  lambda: updates_from(bus, update.sender)[-1].value("urgent") is False)
     assert bus.query(update.sender, update.path)["urgent"] == ("boolean", False)
