@@ -115,7 +115,7 @@ More in tarrowby(1).
     </message>
     <message>
         <source>Use Default Icon?</source>
-        <translation>استخدام الأيقونة المبدئية؟</translation>
+        <translation>هل تريد استخدام الأيقونة المبدئية؟</translation>
     </message>
 </context>
 <context>
@@ -157,7 +157,7 @@ More in tarrowby(1).
     </message>
     <message>
         <source>Delete all settings and quit?</source>
-        <translation>أأحذف كل الإعدادات وأخرج؟</translation>
+        <translation>هل تريد حذف كل الإعدادات والخروج؟</translation>
     </message>
 </context>
 <context>

@@ -276,7 +276,7 @@ Mais informações em tarrowby(1).
     </message>
     <message>
         <source>%1: this event is already being counted down; its window is brought forward</source>
-        <translation>%1: a contagem regressiva deste evento já está em andamento; a janela dela é trazida para a frente</translation>
+        <translation>%1: a contagem regressiva deste evento já está em andamento; sua janela é trazida para a frente</translation>
     </message>
     <message>
         <source>%1: this event is already being counted down by a copy that does not answer</source>
