@@ -128,7 +128,9 @@ def main():
         floor_argv = [floor, floor_file] + (["--label"] if args.floor_label else [])
         runs = {"tarrowby": ([tarrowby], signature), "floor": (floor_argv, floor_file)}
 
-        # One run each to fill the page cache and settle the settings, not measured.
+        # One run each to fill the page cache and settle the settings, not measured. It is also
+        # tarrowby's first run in this home, which lays the window's controls out once to learn
+        # their size (loading the fonts); the runs measured remember it, as on a desktop.
         for name, (argv, written) in runs.items():
             start_once(session, argv, written, name)
 

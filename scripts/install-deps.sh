@@ -21,6 +21,9 @@ test_packages=(
     xvfb xauth icewm xdotool x11-utils wmctrl
     dbus dunst
     qt6-translations-l10n
+    # The typefaces the window's layout is tested in: Debian's, KDE's, Arial's measures,
+    # GNOME's, and Chinese, Japanese and Korean.
+    fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell fonts-noto-cjk
     mutt tmux
     desktop-file-utils appstream groff-base
     clang libclang-rt-dev

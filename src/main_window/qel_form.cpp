@@ -18,14 +18,20 @@
 #include "status_line.h"
 #include "tray_presence.h"
 #include "unit_options.h"
+#include "window_size_memory.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QStyle>
 #include <QTextCursor>
 
 namespace tarrowby {
@@ -34,6 +40,47 @@ namespace {
 
 // Focus on the date or signature box selects its text from the start, this far at most.
 constexpr int SelectionLength = 9999;
+
+// Where fontconfig, on Linux and the other Unix desktops, keeps its configuration and its caches:
+// installing or removing a typeface, or choosing another one as the default, changes one of them,
+// and may change which typeface the window's font turns out to be.
+QStringList fontSetupPlaces()
+{
+    return {
+        QStringLiteral("/etc/fonts/conf.d"),
+        QStringLiteral("/var/cache/fontconfig"),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(QStringLiteral("fontconfig")),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+            .filePath(QStringLiteral("fontconfig")),
+    };
+}
+
+// Everything besides the program itself that the size of the window's controls follows: the
+// font as asked for, the widget style, the screen's resolution, the language their words are in
+// and the way they run, and when the font setup last changed; and the program's version, as the
+// controls change between versions. None of it loads a font.
+QString sizeSetup(const QWidget& window)
+{
+    QStringList setup = {
+        ApplicationVersion(),
+        window.font().toString(),
+        window.style()->name(),
+        qApp->styleSheet(),
+        QStringLiteral("%1 %2 %3")
+            .arg(window.logicalDpiX())
+            .arg(window.logicalDpiY())
+            .arg(window.devicePixelRatioF()),
+        QLocale::system().uiLanguages().join(u' '),
+        window.layoutDirection() == Qt::RightToLeft ? QStringLiteral("RTL") : QStringLiteral("LTR"),
+    };
+    for (const QString& place : fontSetupPlaces()) {
+        const QFileInfo info(place);
+        setup +=
+            info.exists() ? QString::number(info.lastModified().toMSecsSinceEpoch()) : QString();
+    }
+    return setup.join(u'\n');
+}
 
 } // namespace
 
@@ -51,10 +98,11 @@ QelForm::QelForm(QelFormServices services, QWidget* parent)
           m_services.clock, [this] { Tick(); }, this))
 {
     setObjectName(QStringLiteral("QelForm"));
-    // Until the controls are built: the size the window manager brings the window back at.
-    resize(QelFormControls::estimatedWindowSize(font(), logicalDpiY()));
     connect(this, &QelForm::eventReached, this, &QelForm::askForAttention);
     startUp();
+    // Now, before the first show: the window manager restores the window at the size it has, and
+    // Qt on X11 cannot change the size of a minimised window without restoring it.
+    resize(sizeBeforeControls());
     m_timer->start();
 }
 
@@ -77,6 +125,41 @@ void QelForm::startUp()
     SyncUnitOptions();
     m_arrival.reset(m_record.EventDate);
     Tick();
+}
+
+QSize QelForm::sizeBeforeControls()
+{
+    // A failure adds a line of its own, as tall as its text needs.
+    if (hasFailures())
+        return laidOutSize();
+    const QString setup = sizeSetup(*this);
+    if (m_services.windowSizes) {
+        if (const std::optional<QSize> remembered = m_services.windowSizes->recall(setup))
+            return *remembered;
+    }
+    const QSize size = laidOutSize();
+    if (m_services.windowSizes)
+        m_services.windowSizes->remember(setup, size);
+    return size;
+}
+
+QSize QelForm::laidOutSize() const
+{
+    // On a window of their own, which goes again: controls that exist at the window's first show
+    // would keep a minimised start from reaching the window manager as one. This loads the
+    // fonts, which a run that stays minimised needs no more.
+    QWidget window;
+    window.setFont(font());
+    window.setLayoutDirection(layoutDirection());
+    const QelFormControls controls(&window);
+    controls.statusLine->showFailures({m_writer.failure(), m_store.failure()});
+    window.layout()->activate();
+    return window.size();
+}
+
+bool QelForm::hasFailures() const
+{
+    return !m_writer.failure().isEmpty() || !m_store.failure().isEmpty();
 }
 
 void QelForm::showMinimisedAtStart()
@@ -112,8 +195,20 @@ void QelForm::ensureControls()
     showFailures();
     if (shownNow)
         showCreatedControls();
+    else
+        layout()->activate();
     // The focus starts on OK, so that no file dialog opens by itself.
     m_controls->Button[QelFormControls::OkIndex]->setFocus(Qt::OtherFocusReason);
+    rememberSize();
+}
+
+void QelForm::rememberSize()
+{
+    // The size the controls took, should it differ from what was remembered (the typeface that
+    // the font turns out to be can change without a trace in the setup); without a failure's
+    // line, which comes and goes.
+    if (m_services.windowSizes && !hasFailures())
+        m_services.windowSizes->remember(sizeSetup(*this), size());
 }
 
 void QelForm::createControls()

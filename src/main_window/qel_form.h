@@ -32,6 +32,7 @@ class QelFormControls;
 class SecondTimer;
 class TrayPresence;
 class UnitOptions;
+class WindowSizeMemory;
 
 // What the main window is given to work with: the program passes the real clock, store and
 // dialogs; tests pass fakes.
@@ -53,12 +54,17 @@ struct QelFormServices
     Notifier* notifier = nullptr;
     // The days on the dock or task bar icon; null where there is nowhere to put them.
     LauncherBadge* launcherBadge = nullptr;
+    // The window's size from earlier runs; null: measured on every run.
+    WindowSizeMemory* windowSizes = nullptr;
 };
 
 // The program's main window. Its title is the countdown; it owns the one EventRecord, loads it at
 // construction, ticks once a second and holds the controls through which the user edits it.
 // Most runs stay minimised from start to end, so the controls, and with them the fonts and text
-// layout, are built only when the window is first shown in the normal state.
+// layout, are built only when the window is first shown in the normal state. The window manager
+// restores a window at the size it has, though, so the window takes the size of its controls
+// before it is first shown: remembered from an earlier run with the same font, style, resolution
+// and language; else laid out once at the end of the start, after the first signature file.
 class QelForm : public QWidget, public CountdownDisplay
 {
     Q_OBJECT
@@ -102,6 +108,10 @@ protected:
 
 private:
     void startUp();
+    QSize sizeBeforeControls();
+    QSize laidOutSize() const;
+    bool hasFailures() const;
+    void rememberSize();
     void createControls();
     void connectControls();
     void showCreatedControls();

@@ -40,24 +40,7 @@ QPlainTextEdit* createFileNameBox(QWidget* window, const QString& name)
     return box;
 }
 
-// How the window's size follows its font's size in pixels, as the rows below measure in the usual
-// typeface from 8 to 28 points. At small fonts the width stays at what the file boxes and the
-// button row take.
-constexpr qreal WindowWidthPerPixel = 24.0;
-constexpr qreal WindowWidthMargin = 70.0;
-constexpr int SmallestWindowWidth = 340;
-constexpr qreal WindowHeightPerPixel = 30.5;
-constexpr qreal WindowHeightMargin = 30.0;
-
 } // namespace
-
-QSize QelFormControls::estimatedWindowSize(const QFont& font, qreal dotsPerInch)
-{
-    const qreal pixels =
-        font.pointSizeF() > 0 ? font.pointSizeF() * dotsPerInch / 72.0 : font.pixelSize();
-    return {qMax(SmallestWindowWidth, qRound(pixels * WindowWidthPerPixel + WindowWidthMargin)),
-            qRound(pixels * WindowHeightPerPixel + WindowHeightMargin)};
-}
 
 QelFormControls::QelFormControls(QWidget* window)
     : m_window(window)
@@ -108,7 +91,10 @@ void QelFormControls::createSignatureRows(QVBoxLayout* rows)
     UsenetSignature = createLabel(QStringLiteral("UsenetSignature"), tr("Usenet Signature:"));
     // An invisible spot over the right end of the caption; double-clicking it wipes the settings.
     HiddenReset = createLabel(QStringLiteral("HiddenReset"), QString());
-    const int side = UsenetSignature->sizeHint().height();
+    // As tall as the caption, and no shorter than an empty label asks to be: that is a line with
+    // its leading, a pixel more than the caption's text in typefaces with a leading.
+    const int side =
+        qMax(UsenetSignature->sizeHint().height(), HiddenReset->minimumSizeHint().height());
     HiddenReset->setFixedSize(side * 3 / 2, side);
 
     auto* caption = new QGridLayout;

@@ -5,13 +5,11 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QSize>
 
 #include <array>
 
 class QBoxLayout;
 class QCheckBox;
-class QFont;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -34,11 +32,6 @@ class QelFormControls
 public:
     // Builds the controls into `window`, with the tab order, and gives the window a fixed size.
     explicit QelFormControls(QWidget* window);
-
-    // About the size the controls give a window at `font`, from the font's nominal size alone and
-    // so without loading it. A window without controls yet has this size, so that the window
-    // manager brings it back from the task bar at nearly the size the controls then give it.
-    static QSize estimatedWindowSize(const QFont& font, qreal dotsPerInch);
 
     static constexpr int OkIndex = 0;
     static constexpr int UndoIndex = 1;

@@ -9,6 +9,7 @@
 #include "language/user_translations.h"
 #include "main_window/file_dialogs.h"
 #include "main_window/qel_form.h"
+#include "main_window/window_size_memory.h"
 #include "product/application_info.h"
 #include "settings/settings_location.h"
 #include "single_instance/activation_mailbox.h"
@@ -19,6 +20,8 @@
 #endif
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 
 #include <type_traits>
 
@@ -44,6 +47,11 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv,
     SystemClock clock;
     QtFileDialogs fileDialogs;
     QtMessageBoxes messageBoxes;
+    // In the user's cache folder (~/.cache/Tarrowby): the events under every name share it, as
+    // their windows are alike.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    WindowSizeMemory windowSizes(
+        cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("window-size")));
 #ifdef TARROWBY_SESSION_BUS
     DesktopNotifier desktopNotifier(ApplicationTitle, QGuiApplication::desktopFileName());
     // Docks find the program's icon by its desktop entry, so the badge names the same entry.
@@ -66,6 +74,7 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv,
         .settingsSection = event,
         .notifier = notifier,
         .launcherBadge = launcherBadge,
+        .windowSizes = &windowSizes,
     });
     // This copy has the event (the program claimed it before loading the window): later starts
     // of the same event ask through the mailbox for the window to come forward.

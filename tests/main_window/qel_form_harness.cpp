@@ -105,8 +105,15 @@ QelForm& QelFormHarness::start()
         .locale = QLocale(QLocale::English, QLocale::UnitedStates),
         .notifier = &notifier,
         .launcherBadge = &launcherBadge,
+        .windowSizes = &windowSizes,
     }));
     return *m_window;
+}
+
+void QelFormHarness::runEarlier()
+{
+    start();
+    m_window.reset();
 }
 
 QelForm& QelFormHarness::startShown()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "main_window/qel_form.h"
+#include "main_window/window_size_memory.h"
 #include "support/fake_clock.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_launcher_badge.h"
@@ -42,6 +43,9 @@ public:
     FakeMessageBoxes messageBoxes;
     FakeNotifier notifier;
     FakeLauncherBadge launcherBadge;
+    // Kept in the temporary folder, and empty at first, as on a machine where the program has
+    // never run: the first window of a harness lays its controls out to learn its size.
+    WindowSizeMemory windowSizes{path(QStringLiteral("cache/window-size"))};
     // The event's settings section; another name is a copy with settings of its own.
     QString settingsSection = QStringLiteral("tarrowby");
     int programEnded = 0;
@@ -60,6 +64,9 @@ public:
     QByteArray settingsBytes() const;
 
     QelForm& start();
+    // A run of the program before the one a test starts, to its end: it leaves the window's size
+    // for its font remembered.
+    void runEarlier();
     // As restored by the user: shown, active, focus where the window put it.
     QelForm& startShown();
     QelForm& window() { return *m_window; }

@@ -6,36 +6,137 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTranslator>
+#include <QWindow>
+
+#include <memory>
 
 using namespace tarrowby;
 
 namespace {
 
-// The application's font at another size for as long as it lives.
-class ApplicationFontSize
+// The typefaces the window meets on the desktops: Debian's and Xfce's default, KDE Plasma's
+// (and many distributions'), the one with Arial's measures, GNOME's, and the one for Chinese,
+// Japanese and Korean. Each is a Debian package that scripts/install-deps.sh installs for the
+// tests; a family that is missing is skipped.
+const QStringList Families = {
+    QStringLiteral("DejaVu Sans"),      QStringLiteral("Noto Sans"),
+    QStringLiteral("Liberation Sans"),  QStringLiteral("Cantarell"),
+    QStringLiteral("Noto Sans CJK JP"),
+};
+
+// Every word of the window twice over, longer than any translation's: the rows must make room.
+class LongWords : public QTranslator
 {
 public:
-    explicit ApplicationFontSize(qreal pointSize)
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "tarrowby::QelFormControls") != 0)
+            return {};
+        const QString words = QString::fromUtf8(source);
+        return words + u' ' + words;
+    }
+};
+
+// The application's font, and the words of the window's language, for as long as it lives.
+class WindowLook
+{
+public:
+    WindowLook(const QString& family, qreal pointSize, const QString& language)
         : m_original(QApplication::font())
     {
         QFont font = m_original;
+        font.setFamily(family);
         font.setPointSizeF(pointSize);
         QApplication::setFont(font);
+        if (language == QLatin1String("long")) {
+            m_translator = std::make_unique<LongWords>();
+            QCoreApplication::installTranslator(m_translator.get());
+        }
     }
-    ~ApplicationFontSize() { QApplication::setFont(m_original); }
-    Q_DISABLE_COPY_MOVE(ApplicationFontSize)
+    ~WindowLook()
+    {
+        if (m_translator)
+            QCoreApplication::removeTranslator(m_translator.get());
+        QApplication::setFont(m_original);
+    }
+    Q_DISABLE_COPY_MOVE(WindowLook)
 
 private:
     const QFont m_original;
+    std::unique_ptr<QTranslator> m_translator;
 };
+
+// Rows for each family at each size, in English and in the longest words.
+void addLookRows(std::initializer_list<qreal> pointSizes)
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("pointSize");
+    QTest::addColumn<QString>("language");
+    for (const QString& family : Families) {
+        for (const qreal size : pointSizes) {
+            for (const QString& language : {QStringLiteral("en"), QStringLiteral("long")}) {
+                QTest::addRow("%s %g pt %s", qPrintable(family), size, qPrintable(language))
+                    << family << size << language;
+            }
+        }
+    }
+}
+
+bool installed(const QString& family)
+{
+    return QFontDatabase::hasFamily(family);
+}
+
+// The look of the row addLookRows() made that runs now; null where its typeface is missing.
+std::unique_ptr<WindowLook> lookOfThisRow()
+{
+    QFETCH(QString, family);
+    QFETCH(qreal, pointSize);
+    QFETCH(QString, language);
+    return installed(family) ? std::make_unique<WindowLook>(family, pointSize, language) : nullptr;
+}
+
+// Starts the window minimised, as the program does, and returns its size then.
+QSize minimisedSize(QelFormHarness& harness)
+{
+    QelForm& window = harness.start();
+    window.showMinimisedAtStart();
+    QCoreApplication::processEvents();
+    return window.size();
+}
+
+// Restores the window as the window manager does when its task bar button is clicked, and
+// returns its size once it is shown with its controls.
+QSize restoredSize(QelFormHarness& harness)
+{
+    QelForm& window = harness.window();
+    window.windowHandle()->setWindowStates(Qt::WindowNoState);
+    if (!QTest::qWaitFor([&] { return !window.isMinimized() && harness.hasControls(); }))
+        return {};
+    return window.size();
+}
+
+QString sizes(QSize before, QSize after)
+{
+    return QStringLiteral("%1 x %2 before, %3 x %4 after")
+        .arg(before.width())
+        .arg(before.height())
+        .arg(after.width())
+        .arg(after.height());
+}
 
 } // namespace
 
-// Nothing in the window may be clipped, whatever the font: the rows take what their text needs.
+// Nothing in the window may be clipped, whatever the font and however long the words: the rows
+// take what their text needs. And the window keeps the size it had while minimised when it is
+// restored from the task bar.
 class QelFormLayoutTest : public QObject
 {
     Q_OBJECT
@@ -44,22 +145,24 @@ private slots:
     void nothingIsClipped_data();
     void nothingIsClipped();
     void windowSizeAtTheUsualFont();
-    void sizeBeforeTheControlsIsNearlyTheirs_data();
-    void sizeBeforeTheControlsIsNearlyTheirs();
+    void sizeStaysWhenRestored_data();
+    void sizeStaysWhenRestored();
+    void anotherFontIsMeasuredAgain_data();
+    void anotherFontIsMeasuredAgain();
+    void failureShownBeforeRestore();
     void longFailureWrapsWithinTheWindow();
 };
 
 void QelFormLayoutTest::nothingIsClipped_data()
 {
-    QTest::addColumn<qreal>("pointSize");
-    for (const qreal size : {6.0, 8.0, 9.0, 10.5, 12.0, 15.0, 18.0, 22.0, 28.0})
-        QTest::addRow("%g pt", size) << size;
+    addLookRows({6.0, 8.0, 9.0, 10.5, 12.0, 15.0, 18.0, 22.0, 28.0});
 }
 
 void QelFormLayoutTest::nothingIsClipped()
 {
-    QFETCH(qreal, pointSize);
-    const ApplicationFontSize fontSize(pointSize);
+    const std::unique_ptr<WindowLook> look = lookOfThisRow();
+    if (!look)
+        QSKIP("The typeface is not installed");
 
     QelFormHarness harness;
     harness.storeSettings(harness.storedRecord({
@@ -117,32 +220,77 @@ void QelFormLayoutTest::windowSizeAtTheUsualFont()
     QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
-void QelFormLayoutTest::sizeBeforeTheControlsIsNearlyTheirs_data()
+void QelFormLayoutTest::sizeStaysWhenRestored_data()
 {
-    QTest::addColumn<qreal>("pointSize");
-    for (const qreal size : {8.0, 9.0, 12.0, 18.0, 28.0})
-        QTest::addRow("%g pt", size) << size;
+    addLookRows({8.0, 9.0, 12.0, 18.0, 28.0});
 }
 
-void QelFormLayoutTest::sizeBeforeTheControlsIsNearlyTheirs()
+void QelFormLayoutTest::sizeStaysWhenRestored()
 {
-    QFETCH(qreal, pointSize);
-    const ApplicationFontSize fontSize(pointSize);
+    const std::unique_ptr<WindowLook> look = lookOfThisRow();
+    if (!look)
+        QSKIP("The typeface is not installed");
 
-    // The window manager brings the window back from the task bar at the size it has without
-    // controls, which are built only then: the window should hardly change size as they come.
+    // The first run lays the controls out to know the size; later runs remember it. Either way
+    // no control exists until the window is restored.
     QelFormHarness harness;
-    QelForm& window = harness.start();
-    const QSize before = window.size();
-    window.show();
-    const QSize after = window.size();
-    QVERIFY2(qAbs(before.width() - after.width()) <= after.width() / 10 &&
-                 qAbs(before.height() - after.height()) <= after.height() / 10,
-             qPrintable(QStringLiteral("%1 x %2 before, %3 x %4 after")
-                            .arg(before.width())
-                            .arg(before.height())
-                            .arg(after.width())
-                            .arg(after.height())));
+    QSize firstSize;
+    for (const bool first : {true, false}) {
+        const QSize before = minimisedSize(harness);
+        QVERIFY(!harness.hasControls());
+        const QSize after = restoredSize(harness);
+        QVERIFY2(after == before, qPrintable(sizes(before, after)));
+        if (first)
+            firstSize = after;
+    }
+    QCOMPARE(harness.window().size(), firstSize);
+}
+
+void QelFormLayoutTest::anotherFontIsMeasuredAgain_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("pointSize");
+    QTest::newRow("larger") << QStringLiteral("DejaVu Sans") << 12.0;
+    QTest::newRow("another typeface") << QStringLiteral("Noto Sans CJK JP") << 9.0;
+}
+
+void QelFormLayoutTest::anotherFontIsMeasuredAgain()
+{
+    QFETCH(QString, family);
+    QFETCH(qreal, pointSize);
+    if (!installed(QStringLiteral("DejaVu Sans")) || !installed(family))
+        QSKIP("The typeface is not installed");
+    QelFormHarness harness;
+    {
+        const WindowLook look(QStringLiteral("DejaVu Sans"), 9.0, QStringLiteral("en"));
+        harness.runEarlier();
+    }
+
+    // What the earlier run kept is another font's size.
+    const WindowLook look(family, pointSize, QStringLiteral("en"));
+    const QSize before = minimisedSize(harness);
+    const QSize after = restoredSize(harness);
+    QVERIFY2(after == before, qPrintable(sizes(before, after)));
+}
+
+void QelFormLayoutTest::failureShownBeforeRestore()
+{
+    QelFormHarness harness;
+    harness.storeSettings(harness.storedRecord());
+    const QSize usual = minimisedSize(harness);
+
+    // A failure at the start takes a line below the buttons, as tall as its text needs.
+    harness.storeSettings(harness.storedRecord(
+        {{QStringLiteral("Filename"), harness.path(QStringLiteral("gone/sig.txt"))}}));
+    const QSize before = minimisedSize(harness);
+    QVERIFY2(before.height() > usual.height(), qPrintable(sizes(usual, before)));
+    const QSize after = restoredSize(harness);
+    QVERIFY2(after == before, qPrintable(sizes(before, after)));
+    QVERIFY(harness.window().findChild<QLabel*>(QStringLiteral("StatusLine"))->isVisible());
+
+    // What the next run remembers is the size without it.
+    harness.storeSettings(harness.storedRecord());
+    QCOMPARE(minimisedSize(harness), usual);
 }
 
 void QelFormLayoutTest::longFailureWrapsWithinTheWindow()

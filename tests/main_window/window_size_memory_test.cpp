@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "main_window/window_size_memory.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tarrowby;
+
+namespace {
+
+const QString Setup = QStringLiteral("DejaVu Sans,9\nfusion\n96 96 1\nen-US");
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class WindowSizeMemoryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keptForItsSetupOnly();
+    void damagedFileKeepsNoSize_data();
+    void damagedFileKeepsNoSize();
+    void nowhereToKeepIt();
+};
+
+void WindowSizeMemoryTest::keptForItsSetupOnly()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cache/Tarrowby/window-size"));
+    WindowSizeMemory memory(path);
+    QCOMPARE(memory.recall(Setup), std::nullopt);
+
+    QVERIFY(memory.remember(Setup, QSize(359, 468)));
+    QCOMPARE(WindowSizeMemory(path).recall(Setup), QSize(359, 468));
+    const QString otherFont = QString(Setup).replace(QLatin1String(",9"), QLatin1String(",12"));
+    QCOMPARE(memory.recall(otherFont), std::nullopt);
+
+    // One setup at a time: the last one measured.
+    QVERIFY(memory.remember(otherFont, QSize(444, 597)));
+    QCOMPARE(memory.recall(otherFont), QSize(444, 597));
+    QCOMPARE(memory.recall(Setup), std::nullopt);
+    QCOMPARE(contents(path).count('\n'), 1);
+}
+
+void WindowSizeMemoryTest::damagedFileKeepsNoSize_data()
+{
+    // What becomes of the line the memory wrote for 359 x 468, its fields split at spaces.
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("cut short") << QStringLiteral("%1 359");
+    QTest::newRow("not numbers") << QStringLiteral("%1 wide tall");
+    QTest::newRow("no width") << QStringLiteral("%1 0 468");
+    QTest::newRow("negative") << QStringLiteral("%1 359 -468");
+    QTest::newRow("larger than any screen") << QStringLiteral("%1 359 99999");
+    QTest::newRow("a field more") << QStringLiteral("%1 359 468 1");
+    QTest::newRow("another digest") << QStringLiteral("0%1 359 468");
+}
+
+void WindowSizeMemoryTest::damagedFileKeepsNoSize()
+{
+    QFETCH(QString, damage);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("window-size"));
+    WindowSizeMemory memory(path);
+    QVERIFY(memory.remember(Setup, QSize(359, 468)));
+    const QString digest = QString::fromLatin1(contents(path).split(' ').first());
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QString(damage).replace(QLatin1String("%1"), digest).toLatin1() + '\n');
+    file.close();
+    QCOMPARE(memory.recall(Setup), std::nullopt);
+    // And the next measure is kept again.
+    QVERIFY(memory.remember(Setup, QSize(359, 468)));
+    QCOMPARE(memory.recall(Setup), QSize(359, 468));
+}
+
+void WindowSizeMemoryTest::nowhereToKeepIt()
+{
+    WindowSizeMemory none{QString()};
+    QVERIFY(!none.remember(Setup, QSize(359, 468)));
+    QCOMPARE(none.recall(Setup), std::nullopt);
+
+    // Not even root may make anything under /proc.
+    WindowSizeMemory unwritable(QStringLiteral("/proc/tarrowby-test/window-size"));
+    QVERIFY(!unwritable.remember(Setup, QSize(359, 468)));
+    QCOMPARE(unwritable.recall(Setup), std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(WindowSizeMemoryTest)
+#include "window_size_memory_test.moc"
