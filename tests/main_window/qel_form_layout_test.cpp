@@ -2,12 +2,15 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "language/translation_choice.h"
+#include "language/user_translations.h"
 #include "qel_form_harness.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -29,6 +32,10 @@ const QStringList Families = {
     QStringLiteral("Liberation Sans"),  QStringLiteral("Cantarell"),
     QStringLiteral("Noto Sans CJK JP"),
 };
+
+// The typefaces the program's translations are tried in, as the long languages (German, Russian,
+// Polish...) meet them on most desktops.
+const QStringList TranslatedFamilies = {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")};
 
 // Every word of the window twice over, longer than any translation's: the rows must make room.
 class LongWords : public QTranslator
@@ -58,6 +65,13 @@ public:
         if (language == QLatin1String("long")) {
             m_translator = std::make_unique<LongWords>();
             QCoreApplication::installTranslator(m_translator.get());
+        } else if (language != QLatin1String("en")) {
+            // One of the program's own translations, as this build compiled it.
+            m_translations = std::make_unique<UserTranslations>();
+            if (!m_translations->install(language,
+                                         {QStringLiteral(TARROWBY_BUILD_TRANSLATIONS_DIR)},
+                                         {QLibraryInfo::path(QLibraryInfo::TranslationsPath)}))
+                qFatal("No translation into %s was built", qPrintable(language));
         }
     }
     ~WindowLook()
@@ -71,9 +85,11 @@ public:
 private:
     const QFont m_original;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<UserTranslations> m_translations;
 };
 
-// Rows for each family at each size, in English and in the longest words.
+// Rows for each family at each size, in English and in the longest words, and in every language
+// the program speaks for the usual typefaces.
 void addLookRows(std::initializer_list<qreal> pointSizes)
 {
     QTest::addColumn<QString>("family");
@@ -81,7 +97,10 @@ void addLookRows(std::initializer_list<qreal> pointSizes)
     QTest::addColumn<QString>("language");
     for (const QString& family : Families) {
         for (const qreal size : pointSizes) {
-            for (const QString& language : {QStringLiteral("en"), QStringLiteral("long")}) {
+            QStringList languages = {QStringLiteral("en"), QStringLiteral("long")};
+            if (TranslatedFamilies.contains(family))
+                languages += TranslatedLanguages();
+            for (const QString& language : languages) {
                 QTest::addRow("%s %g pt %s", qPrintable(family), size, qPrintable(language))
                     << family << size << language;
             }
