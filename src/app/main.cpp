@@ -5,20 +5,22 @@
 #include "command_line/closed_pipe_notice.h"
 #include "command_line/command_line_request.h"
 #include "command_line/countdown_watch.h"
-#include "command_line/file_descriptor_output.h"
 #include "command_line/message_language.h"
 #include "command_line/run_once.h"
+#include "command_line/running_program.h"
+#include "command_line/standard_streams.h"
 #include "command_line/termination_signals.h"
 #include "command_line/window_launcher.h"
 #include "countdown/system_clock.h"
 #include "settings/settings_location.h"
 #include "single_instance/single_instance_guard.h"
 
+#ifdef TARROWBY_CONSOLE_COMPANION
+#include "command_line/console_companion.h"
+#endif
+
 #include <QCoreApplication>
 #include <QStringList>
-
-#include <csignal>
-#include <unistd.h>
 
 namespace {
 
@@ -28,16 +30,13 @@ using namespace tarrowby;
 int runPrinting(int& argc, char* argv[], const CommandLineRequest& request,
                 MessageLanguage& language)
 {
-    // A reader that goes away shows up as a failed write, which ends the program quietly.
-    std::signal(SIGPIPE, SIG_IGN);
     SystemClock clock;
-    FileDescriptorOutput out(STDOUT_FILENO);
-    FileDescriptorOutput err(STDERR_FILENO);
+    StandardStreams streams;
     const CommandLineServices services{
         .clock = clock,
         .settingsLocation = NativeSettingsLocation(),
-        .out = out,
-        .err = err,
+        .out = streams.out(),
+        .err = streams.err(),
         .loadMessageLanguage = [&language] { language.load(); },
     };
     if (!request.watch || request.mode == CommandMode::Usage)
@@ -45,7 +44,8 @@ int runPrinting(int& argc, char* argv[], const CommandLineRequest& request,
 
     QCoreApplication app(argc, argv);
     TerminationSignals termination([] { QCoreApplication::exit(ExitStatus::Success); });
-    ClosedPipeNotice readerGone(STDOUT_FILENO, [] { QCoreApplication::exit(ExitStatus::Success); });
+    ClosedPipeNotice readerGone(StandardStreams::OutputDescriptor,
+                                [] { QCoreApplication::exit(ExitStatus::Success); });
     CountdownWatch watch(request, services, [](int status) { QCoreApplication::exit(status); });
     if (const int status = watch.start(); status >= 0)
         return status;
@@ -56,9 +56,7 @@ int runPrinting(int& argc, char* argv[], const CommandLineRequest& request,
 
 int main(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments += QString::fromLocal8Bit(argv[index]);
+    const QStringList arguments = ProgramArguments(argc, argv);
     CommandLineRequest request = ParseCommandLine(arguments);
     // Help and complaints about the command line speak the user's language; the countdown itself
     // needs no translation.
@@ -69,7 +67,9 @@ int main(int argc, char* argv[])
     }
     if (request.mode != CommandMode::Window)
         return runPrinting(argc, argv, request, language);
-
+#ifdef TARROWBY_CONSOLE_COMPANION
+    return StartGraphicalProgram([&language] { language.load(); });
+#else
     // One copy per event: a later start hands over to the running copy and ends here, before
     // any graphical library is loaded or the display is opened. The guard holds the event
     // until the window ends.
@@ -79,8 +79,9 @@ int main(int argc, char* argv[])
         return *status;
 
     const QString started = arguments.isEmpty() ? QString() : arguments.first();
-    const WindowLauncher launcher(WindowLauncher::runningExecutableFolder(started),
+    const WindowLauncher launcher(RunningExecutableFolder(started),
                                   [&language] { language.load(); });
     return launcher.run(argc > 0 ? QByteArray(argv[0]) : QByteArray("tarrowby"), request,
                         guard.mailboxPath());
+#endif
 }

@@ -9,29 +9,37 @@
 #include <functional>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace tarrowby {
 
-// Tells at once when the reader of a pipe the program writes to has closed it. A failed write
-// tells it too, but a watch whose line changes once a day would write only at midnight, and a
-// status bar that has restarted would leave it running until then. The event loop sees the
-// writing end of a pipe become "readable" when its reader goes: the kernel flags it with an
-// error. Other outputs (a terminal, a file) are left alone: there a readable descriptor means
-// input, not a gone reader.
+// Tells soon when the reader of a pipe the program writes to has closed it. A failed write tells
+// it too, but a watch whose line changes once a day would write only at midnight, and a status
+// bar that has restarted would leave it running until then. Other outputs (a terminal, a file)
+// are left alone.
+//
+// On POSIX systems the event loop sees the writing end of a pipe become "readable" when its
+// reader goes: the kernel flags it with an error, and the notice comes at once. Windows flags
+// nothing until something is written, so there the pipe is asked once a second with a write of
+// no bytes, which reaches no reader.
 class ClosedPipeNotice : public QObject
 {
 public:
     ClosedPipeNotice(int descriptor, std::function<void()> onClosed, QObject* parent = nullptr);
 
     // True when `descriptor` is a pipe and is being watched.
-    bool isWatching() const { return m_notifier != nullptr; }
+    bool isWatching() const { return m_watching; }
 
 private:
     void check();
 
     int m_descriptor;
     std::function<void()> m_onClosed;
+    bool m_watching = false;
+    // POSIX: wakes the loop when the pipe shows an error.
     QSocketNotifier* m_notifier = nullptr;
+    // Windows: the once-a-second question.
+    QTimer* m_probe = nullptr;
 };
 
 } // namespace tarrowby

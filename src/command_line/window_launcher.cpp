@@ -25,12 +25,15 @@ QStringList WindowLauncher::candidates() const
 {
     const QString file = QStringLiteral(TARROWBY_WINDOW_MODULE_FILE);
     const QDir folder(m_folder);
-    return {
+    QStringList candidates{
         QDir::cleanPath(folder.filePath(QStringLiteral(TARROWBY_WINDOW_MODULE_RELATIVE_DIR)) +
                         u'/' + file),
         folder.filePath(file),
-        QDir(QStringLiteral(TARROWBY_WINDOW_MODULE_INSTALL_DIR)).filePath(file),
     };
+    if (const auto installed = QStringLiteral(TARROWBY_WINDOW_MODULE_INSTALL_DIR);
+        !installed.isEmpty())
+        candidates += QDir(installed).filePath(file);
+    return candidates;
 }
 
 int WindowLauncher::run(const QByteArray& programName, const CommandLineRequest& request,
@@ -73,16 +76,6 @@ int WindowLauncher::run(const QByteArray& programName, const CommandLineRequest&
                   .arg(request.programName, failures.join(u' '));
     std::fputs((message + u'\n').toLocal8Bit().constData(), stderr);
     return 1;
-}
-
-QString WindowLauncher::runningExecutableFolder(const QString& argumentZero)
-{
-#ifdef Q_OS_LINUX
-    const QFileInfo running(QStringLiteral("/proc/self/exe"));
-    if (const QString target = running.canonicalFilePath(); !target.isEmpty())
-        return QFileInfo(target).path();
-#endif
-    return QFileInfo(argumentZero).absoluteDir().path();
 }
 
 } // namespace tarrowby

@@ -24,7 +24,8 @@ public:
 
     // Where the module is looked for, in order: beside the program as installed (the private
     // library folder), beside the program itself (the build tree), and in the installed
-    // library folder (for a copy of the program under another name elsewhere).
+    // library folder (for a copy of the program under another name elsewhere; not on Windows,
+    // where the program and the module always share their folder).
     QStringList candidates() const;
 
     // Loads the module and runs the window; returns its exit status, or 1 with a message on
@@ -32,9 +33,6 @@ public:
     // `requestFolder` is where later starts ask the window to come forward.
     int run(const QByteArray& programName, const CommandLineRequest& request,
             const QString& requestFolder) const;
-
-    // The folder of the running program, from the system where it can tell, else from argv[0].
-    static QString runningExecutableFolder(const QString& argumentZero);
 
 private:
     QString m_folder;

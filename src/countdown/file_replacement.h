@@ -14,6 +14,14 @@ namespace tarrowby {
 // then renamed over it. `target` must not be a symbolic link (the caller resolves links, so that
 // the link survives). The replacement keeps the target's permissions; a new file gets rw-r--r--.
 // Nothing is flushed to disk. Returns an empty string, or the reason it failed.
-QString ReplaceFile(const QString& target, const QByteArray& bytes);
+//
+// On Windows a reader that holds the file open without delete sharing makes the replacement
+// fail: the old file then stays whole, and the caller tries again later. It is never written in
+// place, which would let a reader catch half a line.
+QString ReplaceWholeFile(const QString& target, const QByteArray& bytes);
+
+// The temporary file a replacement of `target` writes first: beside the target, and named for
+// this process, so that two copies of the program writing to one folder never share it.
+QString TemporaryReplacementName(const QString& target);
 
 } // namespace tarrowby

@@ -66,7 +66,7 @@ bool SignatureFileWriter::write(const QString& path, const QString& line)
         m_notice.clear();
         return true;
     }
-    const QString reason = ReplaceFile(resolveLinks(path), contents);
+    const QString reason = ReplaceWholeFile(resolveLinks(path), contents);
     if (reason.isEmpty()) {
         m_lastPath = path;
         m_lastContents = contents;

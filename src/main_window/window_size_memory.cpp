@@ -60,7 +60,8 @@ bool WindowSizeMemory::remember(const QString& setup, QSize size)
         return true;
     const QByteArray line = digestOf(setup) + ' ' + QByteArray::number(size.width()) + ' ' +
                             QByteArray::number(size.height()) + '\n';
-    return QDir().mkpath(QFileInfo(m_file).absolutePath()) && ReplaceFile(m_file, line).isEmpty();
+    return QDir().mkpath(QFileInfo(m_file).absolutePath()) &&
+           ReplaceWholeFile(m_file, line).isEmpty();
 }
 
 } // namespace tarrowby

@@ -5,6 +5,7 @@
 #include "single_instance_guard.h"
 
 #include "activation_mailbox.h"
+#include "guard_platform.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <cstdio>
@@ -29,10 +29,7 @@ constexpr unsigned long LongestPollMicroseconds = 20'000;
 
 QString runtimeFolderOrTemporary(const QString& folder)
 {
-    if (!folder.isEmpty())
-        return folder;
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    return folder.isEmpty() ? DefaultGuardFolder() : folder;
 }
 
 // A line for the person who started the program, on standard error.
@@ -68,6 +65,8 @@ SingleInstanceGuard::~SingleInstanceGuard()
 
 QString SingleInstanceGuard::canonicalSettingsFile(const QString& settingsFile)
 {
+    if (auto name = StoreNameOutsideFiles(settingsFile))
+        return *name;
     QString existing = QDir::cleanPath(QFileInfo(settingsFile).absoluteFilePath());
     QStringList missing;
     while (!QFileInfo::exists(existing)) {
@@ -103,9 +102,10 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::claim(std::chrono::millisecond
                        .arg(QDir::toNativeSeparators(m_lockPath));
             return Outcome::First;
         }
-        if (request.isEmpty())
+        if (request.isEmpty()) {
+            LetHolderComeForward(m_lock);
             request = ActivationMailbox::leaveRequest(m_mailboxPath);
-        else if (!QFileInfo::exists(request))
+        } else if (!QFileInfo::exists(request))
             return Outcome::HandedOver;
         if (deadline.hasExpired()) {
             if (!request.isEmpty())

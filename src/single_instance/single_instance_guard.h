@@ -47,7 +47,7 @@ public:
     };
 
     // `runtimeFolder`: where the lock and mailbox go; empty means the user's runtime folder
-    // (XDG_RUNTIME_DIR), or the temporary folder where there is none.
+    // (XDG_RUNTIME_DIR), or the temporary folder where there is none (always, on Windows).
     explicit SingleInstanceGuard(const QString& settingsFile, const QString& runtimeFolder = {});
     ~SingleInstanceGuard();
     Q_DISABLE_COPY_MOVE(SingleInstanceGuard)
@@ -68,7 +68,8 @@ public:
     QString mailboxPath() const { return m_mailboxPath; }
 
     // The settings file as one spelling: symbolic links and "..", whether or not the file
-    // exists yet, resolved as far as the folders exist.
+    // exists yet, resolved as far as the folders exist. A registry key (Windows) is one
+    // spelling in any letter case.
     static QString canonicalSettingsFile(const QString& settingsFile);
 
 private:

@@ -60,6 +60,9 @@ void QtProcessLauncherTest::knowsWhichProgramsExist()
 
 void QtProcessLauncherTest::passesTheProgramAndArgumentsWithoutAShell()
 {
+#ifdef Q_OS_WIN
+    QSKIP("The stand-in program is a shell script; Windows starts the tool with no arguments");
+#endif
     // The program writes its arguments, one a line, to a file the test watches. A shell between
     // would have run the command in the argument and split the one with spaces.
     const QString output = QDir(m_folder->path()).filePath(QStringLiteral("arguments.txt"));

@@ -150,6 +150,9 @@ void SystemInfoLauncherTest::desktopProgramStandsInForTheRegistry_data()
 
 void SystemInfoLauncherTest::desktopProgramStandsInForTheRegistry()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has the registry and its own tool; no desktop program stands in there");
+#endif
     QFETCH(QStringList, executables);
     QFETCH(QStringList, otherFiles);
     QFETCH(QString, expectedStart);

@@ -7,9 +7,36 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 using namespace tarrowby;
+
+namespace {
+
+bool openPipe(int ends[2])
+{
+#ifdef Q_OS_WIN
+    return ::_pipe(ends, 4096, _O_BINARY) == 0;
+#else
+    return ::pipe(ends) == 0;
+#endif
+}
+
+void closeEnd(int end)
+{
+#ifdef Q_OS_WIN
+    ::_close(end);
+#else
+    ::close(end);
+#endif
+}
+
+} // namespace
 
 class ClosedPipeNoticeTest : public QObject
 {
@@ -23,7 +50,7 @@ private slots:
 void ClosedPipeNoticeTest::readerClosing()
 {
     int ends[2];
-    QCOMPARE(::pipe(ends), 0);
+    QVERIFY(openPipe(ends));
     int calls = 0;
     ClosedPipeNotice notice(ends[1], [&calls] { ++calls; });
     QVERIFY(notice.isWatching());
@@ -32,11 +59,11 @@ void ClosedPipeNoticeTest::readerClosing()
     QCoreApplication::processEvents();
     QCOMPARE(calls, 0);
 
-    ::close(ends[0]);
+    closeEnd(ends[0]);
     QTRY_COMPARE(calls, 1);
     QCoreApplication::processEvents();
     QCOMPARE(calls, 1);
-    ::close(ends[1]);
+    closeEnd(ends[1]);
 }
 
 void ClosedPipeNoticeTest::notAPipe()

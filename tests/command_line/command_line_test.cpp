@@ -7,6 +7,7 @@
 #include "command_line/window_options.h"
 #include "support/fake_clock.h"
 #include "support/fake_line_output.h"
+#include "support/line_end.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,33 +129,33 @@ void CommandLineTest::printing_data()
     QTest::newRow("no signature file")
         << print << tarrowby << storedEvent({{"Filename", {}}}) << QByteArray() << 1;
 
-    QTest::newRow("days") << print << tarrowby << storedEvent() << QByteArray("30 Days To Go!\n")
+    QTest::newRow("days") << print << tarrowby << storedEvent() << withLineEnd("30 Days To Go!")
                           << 0;
     QTest::newRow("hours") << print << tarrowby << storedEvent({{"ShowHours", "1"}})
-                           << QByteArray("30 Days 8 Hours To Go!\n") << 0;
+                           << withLineEnd("30 Days 8 Hours To Go!") << 0;
     QTest::newRow("minutes") << print << tarrowby
                              << storedEvent({{"ShowHours", "1"}, {"ShowMinutes", "1"}})
-                             << QByteArray("30 Days 8 Hours 30 Minutes To Go!\n") << 0;
+                             << withLineEnd("30 Days 8 Hours 30 Minutes To Go!") << 0;
     // Seconds bring in minutes and hours, as the window's check boxes do.
     QTest::newRow("seconds") << print << tarrowby << storedEvent({{"ShowSeconds", "1"}})
-                             << QByteArray("30 Days 8 Hours 30 Minutes 15 Seconds To Go!\n") << 0;
+                             << withLineEnd("30 Days 8 Hours 30 Minutes 15 Seconds To Go!") << 0;
     QTest::newRow("hand-edited flag") << print << tarrowby << storedEvent({{"ShowHours", "2"}})
-                                      << QByteArray("30 Days To Go!\n") << 0;
+                                      << withLineEnd("30 Days To Go!") << 0;
     QTest::newRow("date with an unquoted comma")
         << print << tarrowby << storedEvent({{"StartDate", "August 4, 2026  6:30:15 PM"}})
-        << QByteArray("30 Days To Go!\n") << 0;
+        << withLineEnd("30 Days To Go!") << 0;
     QTest::newRow("past event") << print << tarrowby
                                 << storedEvent({{"StartDate", "\"July 4, 2026  10:00:00 AM\""},
                                                 {"ShowSeconds", "1"}})
-                                << QByteArray("1 Day 0 Seconds To Go!\n") << 0;
+                                << withLineEnd("1 Day 0 Seconds To Go!") << 0;
 
     QTest::newRow("signature") << signature << tarrowby << storedEvent()
-                               << QByteArray("I Can't Wait! (30 Days To Go!)\n") << 0;
+                               << withLineEnd("I Can't Wait! (30 Days To Go!)") << 0;
     QTest::newRow("multi-line signature")
         << signature << tarrowby << storedEvent({{"Signature", "\"Anna\\nBerlin\""}})
-        << QByteArray("Anna\nBerlin (30 Days To Go!)\n") << 0;
+        << withLineEnd("Anna\nBerlin (30 Days To Go!)") << 0;
     QTest::newRow("empty signature") << signature << tarrowby << storedEvent({{"Signature", {}}})
-                                     << QByteArray(" (30 Days To Go!)\n") << 0;
+                                     << withLineEnd(" (30 Days To Go!)") << 0;
     QTest::newRow("signature, no settings")
         << signature << tarrowby << Settings{} << QByteArray() << 1;
 
@@ -162,22 +163,22 @@ void CommandLineTest::printing_data()
     QTest::newRow("--name") << QStringList{tarrowby, QStringLiteral("--name"),
                                            QStringLiteral("holiday"), QStringLiteral("--print")}
                             << QStringLiteral("holiday") << storedEvent()
-                            << QByteArray("30 Days To Go!\n") << 0;
+                            << withLineEnd("30 Days To Go!") << 0;
     QTest::newRow("--name=") << QStringList{tarrowby, QStringLiteral("--print"),
                                             QStringLiteral("--name=party.2027")}
                              << QStringLiteral("party.2027") << storedEvent()
-                             << QByteArray("30 Days To Go!\n") << 0;
+                             << withLineEnd("30 Days To Go!") << 0;
     QTest::newRow("--name of an event not set")
         << QStringList{tarrowby, QStringLiteral("--name"), QStringLiteral("other"),
                        QStringLiteral("--print")}
         << tarrowby << storedEvent() << QByteArray() << 1;
     QTest::newRow("started as a link")
         << QStringList{QStringLiteral("/home/me/bin/holiday"), QStringLiteral("--print")}
-        << QStringLiteral("holiday") << storedEvent() << QByteArray("30 Days To Go!\n") << 0;
+        << QStringLiteral("holiday") << storedEvent() << withLineEnd("30 Days To Go!") << 0;
     QTest::newRow("Qt's window options are left to the window")
         << QStringList{tarrowby, QStringLiteral("-platform"), QStringLiteral("xcb"),
                        QStringLiteral("--style=fusion"), QStringLiteral("--print")}
-        << tarrowby << storedEvent() << QByteArray("30 Days To Go!\n") << 0;
+        << tarrowby << storedEvent() << withLineEnd("30 Days To Go!") << 0;
 }
 
 void CommandLineTest::printing()

@@ -5,6 +5,7 @@
 #include "command_line/countdown_watch.h"
 #include "support/fake_clock.h"
 #include "support/fake_line_output.h"
+#include "support/line_end.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,14 +75,14 @@ void CountdownWatchTest::printsEachNewSecond()
     writeConf("August 4, 2026  10:00:05 AM", "1");
     const auto signature = watch("--signature");
     QCOMPARE(signature->start(), -1);
-    QCOMPARE(m_out.written, QByteArray("Hi (30 Days 5 Seconds To Go!)\n"));
+    QCOMPARE(m_out.written, withLineEnd("Hi (30 Days 5 Seconds To Go!)"));
     for (int second = 4; second >= 3; --second) {
         m_clock.advanceMilliseconds(1000);
         signature->onSecond();
     }
-    QCOMPARE(m_out.written, QByteArray("Hi (30 Days 5 Seconds To Go!)\n"
-                                       "Hi (30 Days 4 Seconds To Go!)\n"
-                                       "Hi (30 Days 3 Seconds To Go!)\n"));
+    QCOMPARE(m_out.written, withLineEnd("Hi (30 Days 5 Seconds To Go!)") +
+                                withLineEnd("Hi (30 Days 4 Seconds To Go!)") +
+                                withLineEnd("Hi (30 Days 3 Seconds To Go!)"));
     QVERIFY(m_finished.isEmpty());
     QCOMPARE(m_err.written, QByteArray());
 }
@@ -97,10 +98,10 @@ void CountdownWatchTest::printsOnlyChanges()
         m_clock.advanceMilliseconds(1000);
         print->onSecond();
     }
-    QCOMPARE(m_out.written, QByteArray("30 Days To Go!\n"));
+    QCOMPARE(m_out.written, withLineEnd("30 Days To Go!"));
     m_clock.advanceMilliseconds(1000);
     print->onSecond();
-    QCOMPARE(m_out.written, QByteArray("30 Days To Go!\n29 Days To Go!\n"));
+    QCOMPARE(m_out.written, withLineEnd("30 Days To Go!") + withLineEnd("29 Days To Go!"));
 }
 
 void CountdownWatchTest::followsTheStoredEvent()
@@ -112,7 +113,7 @@ void CountdownWatchTest::followsTheStoredEvent()
     writeConf("July 15, 2026", "0");
     m_clock.advanceMilliseconds(1000);
     print->onSecond();
-    QCOMPARE(m_out.written, QByteArray("30 Days To Go!\n10 Days To Go!\n"));
+    QCOMPARE(m_out.written, withLineEnd("30 Days To Go!") + withLineEnd("10 Days To Go!"));
 }
 
 void CountdownWatchTest::endings_data()

@@ -4,6 +4,7 @@
 
 #include "countdown/countdown_ticker.h"
 #include "support/fake_clock.h"
+#include "support/line_end.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -74,7 +75,7 @@ void CountdownTickerTest::showsAndWritesTheCountdown()
     QCOMPARE(display.timeDisplay, display.countdownTitle());
     QFile file(record.SignatureFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("I Can't Wait! (30 Days To Go!)\n"));
+    QCOMPARE(file.readAll(), withLineEnd(QByteArray("I Can't Wait! (30 Days To Go!)")));
 }
 
 void CountdownTickerTest::readsTheClockOncePerTick()

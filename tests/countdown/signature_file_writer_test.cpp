@@ -3,19 +3,51 @@
 // SPDX-License-Identifier: MIT
 
 #include "countdown/signature_file_writer.h"
+#include "support/line_end.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
-#include <sys/stat.h>
 #include <thread>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
 using namespace tarrowby;
+
+namespace {
+
+const QString LineBreak = QLatin1String(LineEnd);
+
+// What tells one file from another that took its name: the inode, or Windows' file index.
+quint64 fileIdentity(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const HANDLE file = CreateFileW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()), 0,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    BY_HANDLE_FILE_INFORMATION information = {};
+    const bool known =
+        file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &information);
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    return known ? (quint64(information.nFileIndexHigh) << 32) | information.nFileIndexLow : 0;
+#else
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+#endif
+}
+
+} // namespace
 
 class SignatureFileWriterTest : public QObject
 {
@@ -47,8 +79,9 @@ void SignatureFileWriterTest::init()
 
 QString SignatureFileWriterTest::read(const QString& path) const
 {
+    // The file is in the locale's 8-bit encoding: UTF-8 here, the ANSI code page on Windows.
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }
 
 void SignatureFileWriterTest::writesOneLine_data()
@@ -57,7 +90,12 @@ void SignatureFileWriterTest::writesOneLine_data()
 
     QTest::newRow("plain") << "I Can't Wait! (30 Days To Go!)";
     QTest::newRow("line breaks as typed") << "Ann\nSomewhere\n (2 Days To Go!)";
+#ifdef Q_OS_WIN
+    // The ANSI code page holds no more than the letters of one script.
+    QTest::newRow("non-ascii") << "Zoë Ångström (1 Day To Go!)";
+#else
     QTest::newRow("non-ascii") << "Zoë — 東京 (1 Day To Go!)";
+#endif
 }
 
 void SignatureFileWriterTest::writesOneLine()
@@ -68,7 +106,7 @@ void SignatureFileWriterTest::writesOneLine()
     SignatureFileWriter writer;
     QVERIFY(writer.write(path, QStringLiteral("an older and much longer line that must vanish")));
     QVERIFY(writer.write(path, line));
-    QCOMPARE(read(path), line + QLatin1Char('\n'));
+    QCOMPARE(read(path), line + LineBreak);
     QVERIFY(writer.failure().isEmpty());
 }
 
@@ -85,15 +123,12 @@ void SignatureFileWriterTest::replacesWithoutLeftovers()
 void SignatureFileWriterTest::leavesAnUnchangedLineInPlace()
 {
     const QString path = m_dir->filePath(QStringLiteral("sig.txt"));
-    const auto inode = [&path] {
-        struct stat info = {};
-        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
-    };
     SignatureFileWriter writer;
     QVERIFY(writer.write(path, QStringLiteral("30 Days To Go!")));
-    const auto written = inode();
+    const quint64 written = fileIdentity(path);
+    QVERIFY(written != 0);
     QVERIFY(writer.write(path, QStringLiteral("30 Days To Go!")));
-    QCOMPARE(inode(), written);
+    QCOMPARE(fileIdentity(path), written);
 
     // Whatever else puts there is put right at the next tick.
     QFile file(path);
@@ -101,11 +136,14 @@ void SignatureFileWriterTest::leavesAnUnchangedLineInPlace()
     file.write("tampered\n");
     file.close();
     QVERIFY(writer.write(path, QStringLiteral("30 Days To Go!")));
-    QCOMPARE(read(path), QStringLiteral("30 Days To Go!\n"));
+    QCOMPARE(read(path), QStringLiteral("30 Days To Go!") + LineBreak);
 }
 
 void SignatureFileWriterTest::followsSymbolicLink()
 {
+#ifdef Q_OS_WIN
+    QSKIP("QFile::link makes a shortcut on Windows, and symbolic links need privileges there");
+#endif
     QDir(m_dir->path()).mkdir(QStringLiteral("real"));
     const QString target = m_dir->filePath(QStringLiteral("real/sig.txt"));
     const QString link = m_dir->filePath(QStringLiteral("link.txt"));
@@ -114,11 +152,14 @@ void SignatureFileWriterTest::followsSymbolicLink()
     SignatureFileWriter writer;
     QVERIFY(writer.write(link, QStringLiteral("through the link")));
     QVERIFY(QFileInfo(link).isSymbolicLink());
-    QCOMPARE(read(target), QStringLiteral("through the link\n"));
+    QCOMPARE(read(target), QStringLiteral("through the link") + LineBreak);
 }
 
 void SignatureFileWriterTest::keepsPermissions()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps access rights in the folder's access list, which a new file inherits");
+#endif
     const QString path = m_dir->filePath(QStringLiteral("sig.txt"));
     SignatureFileWriter writer;
     QVERIFY(writer.write(path, QStringLiteral("first")));
@@ -137,8 +178,13 @@ void SignatureFileWriterTest::unwritablePath_data()
                            << "No signature file";
     QTest::newRow("missing folder") << "no/such/folder/sig.txt"
                                     << "no/such/folder/sig.txt";
+#ifdef Q_OS_WIN
+    QTest::newRow("a folder") << "sub"
+                              << "sub: ";
+#else
     QTest::newRow("a folder") << "sub"
                               << "sub: Is a directory";
+#endif
     QTest::newRow("below a file") << "file.txt/sig.txt"
                                   << "file.txt/sig.txt";
 }
@@ -176,7 +222,7 @@ void SignatureFileWriterTest::failureIsReportedOnceAndRecovers()
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(writer.write(path, QStringLiteral("line")));
     QVERIFY(writer.failure().isEmpty());
-    QCOMPARE(read(path), QStringLiteral("line\n"));
+    QCOMPARE(read(path), QStringLiteral("line") + LineBreak);
 }
 
 void SignatureFileWriterTest::readerNeverSeesPartialFile()
@@ -195,8 +241,20 @@ void SignatureFileWriterTest::readerNeverSeesPartialFile()
     QString bad; // written by the reader only, read after it has stopped
     std::thread reader([&] {
         while (!done) {
-            const QString text = read(path);
-            if (text != shortLine + QLatin1Char('\n') && text != longLine + QLatin1Char('\n')) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+#ifdef Q_OS_WIN
+                // While Windows puts the new file in place the name is taken for a moment, and
+                // an open fails; the reader tries again, as a newsreader would at its next post.
+                continue;
+#else
+                bad = file.errorString();
+                failed = true;
+                return;
+#endif
+            }
+            const QString text = QString::fromLocal8Bit(file.readAll());
+            if (text != shortLine + LineBreak && text != longLine + LineBreak) {
                 bad = text;
                 failed = true;
                 return;
@@ -204,10 +262,26 @@ void SignatureFileWriterTest::readerNeverSeesPartialFile()
             ++reads;
         }
     });
-    // Keep rewriting until the reader has looked many times, so the two really overlap.
+    // Keep rewriting until the reader has looked many times, so the two really overlap. On
+    // Windows the reader's open file (Qt opens without delete sharing) makes a replacement fail
+    // now and then, as a newsreader's would: that is told and tried again, never half done.
     QDeadlineTimer deadline(30000);
-    for (int tick = 0; (reads < 3000 || tick < 3000) && !failed && !deadline.hasExpired(); ++tick)
+    int replaced = 0;
+#ifdef Q_OS_WIN
+    // Each failure after a success is told again; here they are expected, and many.
+    const QtMessageHandler told =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const auto restore = qScopeGuard([told] { qInstallMessageHandler(told); });
+#endif
+    for (int tick = 0; (reads < 3000 || tick < 3000) && !failed && !deadline.hasExpired(); ++tick) {
+#ifdef Q_OS_WIN
+        replaced += writer.write(path, tick % 2 ? shortLine : longLine) ? 1 : 0;
+#else
         QVERIFY(writer.write(path, tick % 2 ? shortLine : longLine));
+        ++replaced;
+#endif
+    }
+    QVERIFY(replaced > 0);
     done = true;
     reader.join();
     QVERIFY2(!failed,

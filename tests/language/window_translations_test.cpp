@@ -28,7 +28,9 @@ using namespace tarrowby;
 namespace {
 
 const QStringList OwnFolders{QStringLiteral(TARROWBY_BUILD_TRANSLATIONS_DIR)};
-const QStringList QtFolders{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+// Qt's own where this Qt keeps them, or (in the Windows build) beside the program's.
+const QStringList QtFolders{QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                            QStringLiteral(TARROWBY_BUILD_TRANSLATIONS_DIR)};
 
 // The visible words of the restored window, by control: labels, check boxes and buttons.
 QMap<QString, QString> windowWords(QelForm& window)

@@ -87,8 +87,9 @@ void FileDialogsTest::signatureFileSaveAs()
         dialog->selectFile(QStringLiteral("party"));
         static_cast<QDialog*>(dialog)->accept();
     });
+    // The name as the system spells it: with backslashes on Windows.
     QCOMPARE(dialogs.chooseSignatureFile(nullptr, current),
-             m_dir->filePath(QStringLiteral("news/party.txt")));
+             QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("news/party.txt"))));
 }
 
 void FileDialogsTest::signatureFileCancelled()
@@ -110,11 +111,18 @@ void FileDialogsTest::iconOpenDialog()
         QCOMPARE(filters.size(), 2);
         QCOMPARE(filters[0], QStringLiteral("Icons (*.ico)"));
         QVERIFY2(filters[1].contains(QLatin1String("*.png")), qPrintable(filters[1]));
+#ifndef Q_OS_WIN
+        // The Windows build carries no SVG plug-in.
         QVERIFY2(filters[1].contains(QLatin1String("*.svg")), qPrintable(filters[1]));
+#endif
         QVERIFY(!filters[1].contains(QLatin1String("*.ico")));
         QCOMPARE(dialog->selectedNameFilter(), filters[0]);
-        // With no icon file yet: the home folder.
+        // With no icon file yet: the home folder, or the drive's root on Windows.
+#ifdef Q_OS_WIN
+        QCOMPARE(dialog->directory().absolutePath(), QStringLiteral("C:/"));
+#else
         QCOMPARE(dialog->directory().absolutePath(), m_dir->path());
+#endif
         dialog->reject();
     });
     // A cancel is an empty answer.
@@ -133,7 +141,7 @@ void FileDialogsTest::iconOpenDialogOnAPicture()
         QVERIFY(dialog->selectedNameFilter().startsWith(QLatin1String("Pictures")));
         static_cast<QDialog*>(dialog)->accept();
     });
-    QCOMPARE(dialogs.chooseIconFile(nullptr, picture), picture);
+    QCOMPARE(dialogs.chooseIconFile(nullptr, picture), QDir::toNativeSeparators(picture));
 }
 
 void FileDialogsTest::loadPicture_data()
@@ -146,11 +154,14 @@ void FileDialogsTest::loadPicture_data()
     QTest::newRow("icon") << "a.ico" << QByteArray("ico") << QByteArray() << true;
     QTest::newRow("png") << "a.png" << QByteArray("png") << QByteArray() << true;
     QTest::newRow("png named .ico") << "b.ico" << QByteArray("png") << QByteArray() << true;
+    // Not on Windows: its build carries no SVG plug-in.
+#ifndef Q_OS_WIN
     QTest::newRow("svg") << "a.svg" << QByteArray()
                          << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='16' "
                                        "height='16'><rect width='16' height='16' "
                                        "fill='red'/></svg>")
                          << true;
+#endif
     QTest::newRow("text") << "notes.ico" << QByteArray() << QByteArray("not a picture\n") << false;
     QTest::newRow("empty file") << "empty.png" << QByteArray() << QByteArray() << false;
     QTest::newRow("cut short") << "short.png" << QByteArray()

@@ -4,6 +4,7 @@
 
 #include "desktop/default_icon.h"
 #include "qel_form_harness.h"
+#include "support/line_end.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -133,7 +134,8 @@ void QelFormChoosersTest::newSignatureFileThenUndo()
     // Written there from the next tick on, before any OK; the settings keep the old name.
     QVERIFY(!QFile::exists(chosen));
     QVERIFY(harness.nextSecond());
-    QCOMPARE(QelFormHarness::fileContents(chosen), QStringLiteral("Sig (1 Day To Go!)\n"));
+    QCOMPARE(QelFormHarness::fileContents(chosen),
+             withLineEnd(QStringLiteral("Sig (1 Day To Go!)")));
     QCOMPARE(harness.storedSettings().value(QStringLiteral("Filename")),
              harness.path(QStringLiteral("old.txt")));
 

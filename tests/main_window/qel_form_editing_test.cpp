@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "qel_form_harness.h"
+#include "support/line_end.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,7 +88,8 @@ void QelFormEditingTest::okAppliesAndSavesEdits()
 
     QCOMPARE(harness.DateField()->text(), QStringLiteral("July 8, 2026  12:00:00 PM"));
     QCOMPARE(window.windowTitle(), QStringLiteral("3 Days 0 Seconds To Go!"));
-    QCOMPARE(signatureLine(harness), QStringLiteral("New\nsignature (3 Days 0 Seconds To Go!)\n"));
+    QCOMPARE(signatureLine(harness),
+             withLineEnd(QStringLiteral("New\nsignature (3 Days 0 Seconds To Go!)")));
     const QMap<QString, QString> stored = harness.storedSettings();
     QCOMPARE(stored.value(QStringLiteral("StartDate")),
              QStringLiteral("July 8, 2026  12:00:00 PM"));

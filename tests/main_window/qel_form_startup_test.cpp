@@ -5,6 +5,7 @@
 #include "desktop/default_icon.h"
 #include "main_window/tray_presence.h"
 #include "qel_form_harness.h"
+#include "support/line_end.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -86,9 +87,14 @@ void QelFormStartupTest::firstRun()
     QVERIFY(!harness.hasControls());
     QCOMPARE(window.windowTitle(), QStringLiteral("30 Days To Go!"));
     QCOMPARE(QelFormHarness::imageOf(window.windowIcon()), QelFormHarness::imageOf(DefaultIcon()));
+#ifdef Q_OS_WIN
+    // On Windows the first run's file is C:\Vornak.txt, here in the tests' own Wine prefix.
+    const QString signatureFile = QStringLiteral("C:\\Vornak.txt");
+#else
     const QString signatureFile = QDir(harness.homePath()).filePath(QStringLiteral("Vornak.txt"));
+#endif
     QCOMPARE(QelFormHarness::fileContents(signatureFile),
-             QStringLiteral("I Can't Wait! (30 Days To Go!)\n"));
+             withLineEnd(QStringLiteral("I Can't Wait! (30 Days To Go!)")));
 
     const QMap<QString, QString> expected = {
         {QStringLiteral("StartDate"), QStringLiteral("August 4, 2026  12:00:00 AM")},
@@ -195,7 +201,7 @@ void QelFormStartupTest::storedFlags()
     QVERIFY(!harness.hasControls());
     QCOMPARE(window.windowTitle(), title);
     QCOMPARE(QelFormHarness::fileContents(harness.path(QStringLiteral("sig.txt"))),
-             QStringLiteral("See you there (%1)\n").arg(title));
+             withLineEnd(QStringLiteral("See you there (%1)").arg(title)));
     // Start-up reads the settings; only a first run writes them.
     QCOMPARE(harness.settingsBytes(), before);
 

@@ -36,7 +36,13 @@ bool isPlate(QRgb pixel)
 
 bool isDigitInk(QRgb pixel)
 {
+#ifdef Q_OS_WIN
+    // Qt's offscreen platform on Windows draws text with FreeType unhinted: a stem a pixel and a
+    // bit wide lies across two pixels, each pale pink rather than white, and still reads.
+    return qRed(pixel) > 200 && qGreen(pixel) > 150 && qBlue(pixel) > 150;
+#else
     return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200;
+#endif
 }
 
 } // namespace

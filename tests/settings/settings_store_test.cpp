@@ -83,7 +83,11 @@ void SettingsStoreTest::firstRunGetsDefaults()
 
     QCOMPARE(record.EventDate, at(2006, 8, 4));
     QCOMPARE(record.SignatureText, QStringLiteral("I Can't Wait!"));
+#ifdef Q_OS_WIN
+    QCOMPARE(record.SignatureFile, QStringLiteral("C:\\Vornak.txt"));
+#else
     QCOMPARE(record.SignatureFile, QDir::home().filePath(QStringLiteral("Vornak.txt")));
+#endif
     QVERIFY(record.IconFile.isEmpty());
     QCOMPARE(record.ShowHours + record.ShowMinutes + record.ShowSeconds, 0);
 

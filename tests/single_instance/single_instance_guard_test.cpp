@@ -39,7 +39,9 @@ void SingleInstanceGuardTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir().mkpath(path(QStringLiteral("config/Tarrowby"))));
     QVERIFY(QDir().mkpath(path(QStringLiteral("runtime"))));
+#ifndef Q_OS_WIN
     QVERIFY(QFile::link(path(QStringLiteral("config")), path(QStringLiteral("linked"))));
+#endif
 }
 
 void SingleInstanceGuardTest::sameFileSameGuard_data()
@@ -52,11 +54,14 @@ void SingleInstanceGuardTest::sameFileSameGuard_data()
     QTest::newRow("same spelling") << file << file << true;
     QTest::newRow("through ..") << file << QStringLiteral("config/../config/Tarrowby/tarrowby.conf")
                                 << true;
+#ifndef Q_OS_WIN
+    // QFile::link makes a shortcut on Windows, which no path goes through.
     QTest::newRow("through a linked folder")
         << file << QStringLiteral("linked/Tarrowby/tarrowby.conf") << true;
     QTest::newRow("folders that do not exist yet, linked")
         << QStringLiteral("config/new/Tarrowby/x.conf")
         << QStringLiteral("linked/new/Tarrowby/x.conf") << true;
+#endif
     QTest::newRow("another name") << file << QStringLiteral("config/Tarrowby/holiday.conf")
                                   << false;
     QTest::newRow("another settings folder")
@@ -139,7 +144,13 @@ void SingleInstanceGuardTest::deadCopyLeavesNothingThatBlocks()
     // What a killed copy leaves: its lock, naming a process that no longer runs.
     QFile lock(guard.lockPath());
     QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray("2147483646\ntarrowby\n") + QSysInfo::machineHostName().toUtf8() + '\n');
+#ifdef Q_OS_WIN
+    // QLockFile names the host by its COMPUTERNAME on Windows.
+    const QByteArray host = qgetenv("COMPUTERNAME");
+#else
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+#endif
+    lock.write(QByteArray("2147483646\ntarrowby\n") + host + '\n');
     lock.close();
 
     QCOMPARE(guard.claim(1s), SingleInstanceGuard::Outcome::First);

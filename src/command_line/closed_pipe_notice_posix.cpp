@@ -21,6 +21,7 @@ ClosedPipeNotice::ClosedPipeNotice(int descriptor, std::function<void()> onClose
         return;
     m_notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &ClosedPipeNotice::check);
+    m_watching = true;
 }
 
 void ClosedPipeNotice::check()

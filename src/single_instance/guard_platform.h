@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QLockFile;
+
+namespace tarrowby {
+
+// What the one-copy guard does the platform's way.
+
+// Where the lock and the mailbox go when the caller names no folder: a folder of the user's own
+// that the system clears in time (the runtime folder on Linux, the temporary folder on Windows).
+QString DefaultGuardFolder();
+
+// The one spelling of a settings store that is no file: on Windows the registry key, whose
+// names ignore letter case. Nullopt for a file, which the guard spells for itself.
+std::optional<QString> StoreNameOutsideFiles(const QString& settingsStore);
+
+// Lets the copy that holds `lock` bring its window to the front when this start asks it to.
+// Windows grants the front only to the program the user has just started, which may pass it on;
+// elsewhere there is nothing to do.
+void LetHolderComeForward(const QLockFile& lock);
+
+} // namespace tarrowby

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "guard_platform.h"
+
+#include <QDir>
+#include <QLockFile>
+
+#include <windows.h>
+
+namespace tarrowby {
+
+QString DefaultGuardFolder()
+{
+    // Windows has no runtime folder (Qt would answer the home folder, which is no place for a
+    // lock); the temporary folder is the user's own there, too.
+    return QDir::tempPath();
+}
+
+std::optional<QString> StoreNameOutsideFiles(const QString& settingsStore)
+{
+    // QSettings names a registry store "\HKEY_CURRENT_USER\Software\...".
+    if (!settingsStore.startsWith(QLatin1String("\\HKEY_"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return settingsStore.toCaseFolded();
+}
+
+void LetHolderComeForward(const QLockFile& lock)
+{
+    // Best effort: without it the running copy's task bar button flashes instead.
+    qint64 holder = 0;
+    if (lock.getLockInfo(&holder, nullptr, nullptr) && holder > 0)
+        AllowSetForegroundWindow(DWORD(holder));
+}
+
+} // namespace tarrowby
