@@ -5,7 +5,9 @@
 # SPDX-License-Identifier: MIT
 
 # Installs, from Debian's packages, whatever is missing to build Tarrowby ("build"), to build and
-# test it ("test"), or also to run the whole-program benchmarks in bench/ ("bench"). Uses sudo
+# test it ("test"), or also to run the whole-program benchmarks in bench/ ("bench"); "windows" is
+# what the Windows build needs (scripts/windows-build.sh): the MinGW-w64 cross compiler, Debian's
+# Qt source, Wine to run the tests, NSIS for the installer and Qt's own translations. Uses sudo
 # when not run as root. Safe to run again: it installs only what is missing.
 set -euo pipefail
 
@@ -33,8 +35,47 @@ test_packages=(
 bench_packages=(
     imagemagick
 )
+# The host's Qt tools (moc, rcc, uic) serve the cross build; dpkg-dev unpacks Debian's Qt source.
+windows_packages=(
+    cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev
+    g++-mingw-w64-x86-64-posix mingw-w64-tools
+    wine64 xvfb xauth icewm x11-utils xdotool python3
+    nsis qt6-translations-l10n fonts-dejavu-core
+)
+
+sudo_cmd=()
+if [[ "$(id -u)" != 0 ]]; then
+    sudo_cmd=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+need_update=false
+
+# The Windows build compiles Qt from Debian's own source, which apt fetches only with a deb-src
+# entry: one in a file of its own, for the same archives as the binary packages.
+source_list=/etc/apt/sources.list.d/tarrowby-deb-src.sources
+if [[ "$what" == windows && ! -e "$source_list" ]]; then
+    echo "Adding Debian's source packages to apt: $source_list"
+    "${sudo_cmd[@]}" tee "$source_list" >/dev/null <<'SOURCES'
+# Debian's source packages, for the Qt that Tarrowby's Windows build compiles (scripts/windows-build.sh).
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    need_update=true
+fi
 
 packages=("${build_packages[@]}")
+if [[ "$what" == windows ]]; then
+    packages=("${windows_packages[@]}")
+fi
 if [[ "$what" == test || "$what" == bench ]]; then
     packages+=("${test_packages[@]}")
 fi
@@ -50,14 +91,12 @@ for package in "${packages[@]}"; do
 done
 
 if ((${#missing[@]} == 0)); then
+    if [[ "$need_update" == true ]]; then
+        "${sudo_cmd[@]}" apt-get update -q
+    fi
     exit 0
 fi
 
 echo "Installing: ${missing[*]}"
-sudo_cmd=()
-if [[ "$(id -u)" != 0 ]]; then
-    sudo_cmd=(sudo)
-fi
-export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -q
 "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

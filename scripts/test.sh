@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: MIT
 
 # Installs what is missing, builds Tarrowby with its tests into build/ and runs every test; then
-# does the same in build-asan/ under the sanitizers, with a short run of each fuzz target.
+# does the same in build-asan/ under the sanitizers, with a short run of each fuzz target; then
+# cross-builds for Windows into build-windows/ and runs the Windows tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,3 +35,9 @@ ctest --test-dir build-asan --output-on-failure --timeout 600
 echo "== Fuzz runs"
 sed -n -E 's/^[0-9]+\/[0-9]+ Test: (.*fuzzer)$/\1/p; s/^(Done [0-9]+ runs in [0-9]+ second\(s\))$/  \1/p' \
     build-asan/Testing/Temporary/LastTest.log
+
+# Windows, from this machine: Qt for Windows is built once (about half an hour) and kept in
+# ~/.cache/tarrowby; the program, its zip and the tests are cross-built, and the tests run under
+# Wine.
+echo "== Build and test for Windows"
+scripts/windows-build.sh --test
