@@ -55,21 +55,23 @@ for folder in "${paths[@]}"; do
 done
 export WINEPATH="$winepath${WINEPATH:+;$WINEPATH}"
 
-# One start makes the prefix; tests started at the same moment wait for it.
+# One start at a time makes the prefix and starts Wine's server; the others wait for it. The
+# server, and Wine's own services with it, start here with no part in this program's output:
+# started by the program, they would hold on to it (a test's pipe to ctest) for as long as they
+# run. A server that stays half a minute after its last program saves the next test its start.
 mkdir -p "$(dirname "$prefix")"
+exec 9>"$prefix.lock"
+flock 9
 if [[ ! -f "$prefix/.tarrowby-ready" ]]; then
-    exec 9>"$prefix.lock"
-    flock 9
-    if [[ ! -f "$prefix/.tarrowby-ready" ]]; then
-        rm -rf "$prefix"
-        "$wine_dir/wine64" wineboot -i >/dev/null 2>&1
-        "$wine_dir/wineserver" -w
-        touch "$prefix/.tarrowby-ready"
-    fi
-    flock -u 9
-    exec 9>&-
+    rm -rf "$prefix"
+    "$wine_dir/wine64" wineboot -i </dev/null >/dev/null 2>&1 9>&-
+    "$wine_dir/wineserver" -w 9>&-
+    touch "$prefix/.tarrowby-ready"
 fi
+if "$wine_dir/wineserver" -p30 </dev/null >/dev/null 2>&1 9>&-; then
+    "$wine_dir/wine64" cmd /c exit </dev/null >/dev/null 2>&1 9>&- || true
+fi
+flock -u 9
+exec 9>&-
 
-# A server that stays a while after its last program saves every test the start of a new one.
-"$wine_dir/wineserver" -p 30 >/dev/null 2>&1 || true
 exec "$wine_dir/wine64" "$@"
