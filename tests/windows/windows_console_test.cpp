@@ -13,7 +13,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -40,12 +42,14 @@ BOOL WINAPI keepRunning(DWORD)
     return TRUE;
 }
 
-// One run of the program with its standard output in a pipe that the test reads, its input
-// empty, and the test's console (if any) as its console.
+// One run of the program with its standard output (and error, when asked) in a pipe that the
+// test reads, its input empty, and the test's console (if any) as its console.
 class Run
 {
 public:
-    explicit Run(const QString& commandLine)
+    enum class Errors { Dropped, Read };
+
+    explicit Run(const QString& commandLine, Errors errors = Errors::Dropped)
     {
         SECURITY_ATTRIBUTES inheritable = {sizeof inheritable, nullptr, TRUE};
         HANDLE write = nullptr;
@@ -60,7 +64,7 @@ public:
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdInput = nul;
         startup.hStdOutput = write;
-        startup.hStdError = nul;
+        startup.hStdError = errors == Errors::Read ? write : nul;
         std::wstring line = commandLine.toStdWString();
         PROCESS_INFORMATION started = {};
         if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
@@ -157,6 +161,8 @@ private slots:
     void printsIntoAPipe();
     void watchEnds_data();
     void watchEnds();
+    void eventIsNamedAfterTheProgramFile_data();
+    void eventIsNamedAfterTheProgramFile();
 
 private:
     QString commandLine(const QString& file, const QString& options) const;
@@ -258,6 +264,42 @@ void WindowsConsoleTest::watchEnds()
     else
         run.closeOutput();
     QCOMPARE(run.exitStatus(), std::optional<DWORD>(0));
+}
+
+void WindowsConsoleTest::eventIsNamedAfterTheProgramFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<QString>("event");
+
+    // Without folder and extension, whatever the command line spells; a dot in the name stays.
+    QTest::newRow("windowed program") << "tarrowby.exe"
+                                      << "party.2027.exe"
+                                      << "party.2027";
+    QTest::newRow("console companion") << "tarrowby.com"
+                                       << "Holiday.com"
+                                       << "Holiday";
+}
+
+void WindowsConsoleTest::eventIsNamedAfterTheProgramFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, copy);
+    QFETCH(QString, event);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString copied = folder.filePath(copy);
+    QVERIFY(QFile::copy(program(file), copied));
+
+    // An event of that name is not set: the message names the event the program took.
+    Run run(QStringLiteral("\"%1\" --print").arg(QDir::toNativeSeparators(copied)),
+            Run::Errors::Read);
+    QVERIFY(run.started());
+    QCOMPARE(run.exitStatus(), std::optional<DWORD>(1));
+    const QString said = QString::fromLocal8Bit(run.readAll());
+    QVERIFY2(said.contains(QStringLiteral("no event is set for \"%1\"").arg(event)),
+             qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(WindowsConsoleTest)
