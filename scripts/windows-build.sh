@@ -12,7 +12,9 @@
 # Debian's source the first time (about half an hour; later runs reuse it from
 # ~/.cache/tarrowby), cross-builds the program and its tests with MinGW-w64 into build-windows/,
 # and leaves build-windows/tarrowby-<version>-windows-x64.zip, which holds everything the program
-# needs on Windows 10 or later. With --test it then runs the Windows tests under Wine.
+# needs on Windows 10 or later, and the installer of the same files,
+# build-windows/tarrowby-<version>-setup.exe. With --test it then runs the Windows tests under
+# Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,6 +41,9 @@ nice cmake --build build-windows --parallel
 
 echo "== Windows packages"
 (cd build-windows && cpack -G ZIP)
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)"
+nice scripts/windows/build-installer.sh "build-windows/tarrowby-$version-windows-x64.zip" \
+    "$version" "build-windows/tarrowby-$version-setup.exe"
 
 if [[ "$run_tests" == true ]]; then
     echo "== Windows tests under Wine"
