@@ -1,0 +1,198 @@
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
+"""A private Windows for the end-to-end runs of the Windows build: a fresh Wine prefix with its
+own home, on a private X display with IceWM (which manages every new window at once, as the
+program's minimised start needs), and the means to look at what a Windows program left there:
+files, registry keys and X windows.
+
+Nothing here touches the user's own display, home or Wine prefix; when the session closes,
+everything running in the prefix is ended and the folder goes.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+
+import e2e_support as e2e
+
+INSTALL_HINT = "run scripts/install-deps.sh windows to install what the Windows tests need"
+
+
+def find_wine():
+    """Debian's wine64 loader and the wineserver beside it, or None where Wine is missing."""
+    for folder in ("/usr/lib/wine", "/usr/lib64/wine"):
+        loader = os.path.join(folder, "wine64")
+        if os.access(loader, os.X_OK):
+            return loader, os.path.join(folder, "wineserver")
+    loader = shutil.which("wine64")
+    if loader:
+        return loader, shutil.which("wineserver") or "wineserver"
+    return None
+
+
+def process_running(pid):
+    """Whether a process runs: a process that ended but whose parent went first stays a zombie
+    until init reaps it, which a container's init may never do."""
+    try:
+        with open(f"/proc/{pid}/stat", encoding="ascii") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except (FileNotFoundError, ProcessLookupError, IndexError):
+        return False
+
+
+REG_VALUE = re.compile(r"^    (.+?)    (REG_[A-Z_]+)(?:    (.*))?$")
+
+
+class WineSession:
+    """A context manager; the prefix is ready to use once it is constructed."""
+
+    def __init__(self):
+        wine = find_wine()
+        missing = [tool for tool in ("Xvfb", "icewm", "xdotool", "xprop") if not shutil.which(tool)]
+        if wine is None:
+            missing.append("wine64")
+        if missing:
+            e2e.fail(f"missing {', '.join(missing)}; {INSTALL_HINT}")
+        self.wine, self.wineserver = wine
+        self.root = tempfile.mkdtemp(prefix="tarrowby-wine-")
+        self.prefix = os.path.join(self.root, "prefix")
+        home = os.path.join(self.root, "home")
+        os.makedirs(home)
+        os.makedirs(os.path.join(self.root, "icewm"))
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": home,
+            "USER": os.environ.get("USER", "tester"),
+            "LANG": "C.UTF-8",
+            "TZ": "UTC",
+            "WINEPREFIX": self.prefix,
+            "WINEDEBUG": "-all",
+            # No prompts to install Mono or Gecko, and no menu entries for the Linux desktop
+            # from the shortcuts the installer makes.
+            "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d",
+            # An empty configuration folder: IceWM as it comes, whatever the user set up.
+            "ICEWM_PRIVCFG": os.path.join(self.root, "icewm"),
+        }
+        self._processes = []
+        try:
+            self._start_display()
+            self.run_wine(["wineboot", "-i"], timeout=180)
+        except BaseException:
+            self.close()
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def _start_display(self):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
+             "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._processes.append(xvfb)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            display = numbers.readline().strip()
+        if not display:
+            raise AssertionError("Xvfb did not start")
+        self.env["DISPLAY"] = f":{display}"
+        self.spawn(["icewm"], log="icewm.log")
+        # IceWM names itself on the root window once it has taken over the screen.
+        e2e.wait_for("IceWM", lambda: "window id" in self.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout, timeout=30)
+
+    def run(self, argv, check=True, timeout=120):
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True, check=check,
+                              timeout=timeout)
+
+    def run_wine(self, argv, check=True, timeout=120):
+        """Runs a Windows program to its end; argv[0] is a Windows path or a program Wine has."""
+        result = subprocess.run([self.wine] + argv, env=self.env, capture_output=True,
+                                timeout=timeout)
+        result.stdout = result.stdout.decode("utf-8", "replace")
+        result.stderr = result.stderr.decode("utf-8", "replace")
+        if check and result.returncode != 0:
+            raise AssertionError(f"{' '.join(argv)} ended with status {result.returncode}: "
+                                 f"{result.stdout}{result.stderr}")
+        return result
+
+    def spawn(self, argv, log):
+        out = open(os.path.join(self.root, log), "ab")
+        process = subprocess.Popen(argv, env=self.env, stdout=out, stderr=subprocess.STDOUT)
+        out.close()
+        self._processes.append(process)
+        return process
+
+    def spawn_wine(self, argv, log):
+        return self.spawn([self.wine] + argv, log)
+
+    def unix_path(self, windows_path):
+        """Where a path on Wine's drive C: lies in the prefix."""
+        drive, _, rest = windows_path.partition(":\\")
+        if drive.upper() != "C":
+            raise ValueError(f"not on drive C: {windows_path}")
+        return os.path.join(self.prefix, "drive_c", *[part for part in rest.split("\\") if part])
+
+    def reg_query(self, key):
+        """The values of a registry key as {name: (type, data)}, or None where there is no key."""
+        result = self.run_wine(["reg", "query", key], check=False)
+        if result.returncode != 0:
+            return None
+        values = {}
+        for line in result.stdout.splitlines():
+            match = REG_VALUE.match(line.rstrip("\r"))
+            if match:
+                values[match[1]] = (match[2], match[3] or "")
+        return values
+
+    def reg_add(self, key, name, kind, data):
+        self.run_wine(["reg", "add", key, "/v", name, "/t", kind, "/d", data, "/f"])
+
+    def windows_of_class(self, wm_class):
+        """The managed windows whose class is wm_class (Wine uses the executable's name), each
+        as (id, title, state)."""
+        found = self.run(["xdotool", "search", "--class", wm_class], check=False).stdout.split()
+        windows = []
+        for wid in found:
+            state = re.search(r"window state: (\w+)", self.run(
+                ["xprop", "-id", wid, "WM_STATE"], check=False).stdout)
+            title = re.match(r'_NET_WM_NAME = "(.*)"$', self.run(
+                ["xprop", "-id", wid, "-notype", "_NET_WM_NAME"], check=False).stdout.strip())
+            if state and title:
+                windows.append((wid, re.sub(r"\\(.)", r"\1", title[1]), state[1]))
+        return windows
+
+    def window_pid(self, wid):
+        out = self.run(["xprop", "-id", wid, "-notype", "_NET_WM_PID"], check=False).stdout
+        match = re.search(r"= (\d+)", out)
+        return int(match[1]) if match else None
+
+    def log(self, name):
+        return e2e.read_text(os.path.join(self.root, name)) or ""
+
+    def close(self):
+        # Everything the prefix runs, however it was started, before the display goes.
+        if os.path.isdir(self.prefix):
+            subprocess.run([self.wineserver, "-k"], env=self.env, capture_output=True,
+                           timeout=60, check=False)
+        for process in reversed(self._processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def wait_until_ended(pid, what, timeout=30.0):
+    e2e.wait_for(f"{what} to end", lambda: not process_running(pid), timeout=timeout)
