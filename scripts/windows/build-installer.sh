@@ -77,7 +77,7 @@ done
 python3 "$root/packaging/windows/make_icon.py" "$work/tarrowby.ico" "${icons[@]}"
 
 mkdir -p "$(dirname "$out")"
-makensis -V2 -WX \
+makensis -V2 -WX -INPUTCHARSET UTF8 \
     "-DICON=$work/tarrowby.ico" \
     "-DVERSION=$version" \
     "-DPAYLOAD=$payload" \
