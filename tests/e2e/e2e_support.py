@@ -134,6 +134,23 @@ def countdown_seconds(text):
                for n, unit in re.findall(r"(\d+) (Day|Hour|Minute|Second)s?", text))
 
 
+def start_xvfb(processes):
+    """Starts Xvfb on a free display, adds it to processes and returns its DISPLAY value."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+         "-noreset"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    processes.append(xvfb)
+    os.close(write_end)
+    # Xvfb picks a free display and writes its number once it accepts clients.
+    with os.fdopen(read_end) as numbers:
+        display = numbers.readline().strip()
+    if not display:
+        raise AssertionError("Xvfb did not start")
+    return f":{display}"
+
+
 class Program:
     def __init__(self, session, process, name):
         self.session = session
@@ -238,19 +255,7 @@ class Session:
         self.close()
 
     def _start_display(self):
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self._processes.append(xvfb)
-        os.close(write_end)
-        # Xvfb picks a free display and writes its number once it accepts clients.
-        with os.fdopen(read_end) as numbers:
-            display = numbers.readline().strip()
-        if not display:
-            raise AssertionError("Xvfb did not start")
-        self.env["DISPLAY"] = f":{display}"
+        self.env["DISPLAY"] = start_xvfb(self._processes)
         self._start_window_manager()
 
     def _start_window_manager(self):

@@ -92,18 +92,7 @@ class WineSession:
         self.close()
 
     def _start_display(self):
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self._processes.append(xvfb)
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            display = numbers.readline().strip()
-        if not display:
-            raise AssertionError("Xvfb did not start")
-        self.env["DISPLAY"] = f":{display}"
+        self.env["DISPLAY"] = e2e.start_xvfb(self._processes)
         self.spawn(["icewm"], log="icewm.log")
         # IceWM names itself on the root window once it has taken over the screen.
         e2e.wait_for("IceWM", lambda: "window id" in self.run(
