@@ -36,10 +36,13 @@ private:
     int m_descriptor;
     std::function<void()> m_onClosed;
     bool m_watching = false;
-    // POSIX: wakes the loop when the pipe shows an error.
-    QSocketNotifier* m_notifier = nullptr;
-    // Windows: the once-a-second question.
+#ifdef Q_OS_WIN
+    // The once-a-second question.
     QTimer* m_probe = nullptr;
+#else
+    // Wakes the loop when the pipe shows an error.
+    QSocketNotifier* m_notifier = nullptr;
+#endif
 };
 
 } // namespace tarrowby

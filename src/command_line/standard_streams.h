@@ -6,6 +6,8 @@
 
 #include "line_output.h"
 
+#include <QtGlobal>
+
 #include <memory>
 
 namespace tarrowby {
@@ -37,8 +39,10 @@ public:
 private:
     std::unique_ptr<LineOutput> m_out;
     std::unique_ptr<LineOutput> m_err;
-    // Windows: the console output opened for a program that had no standard handles.
+#ifdef Q_OS_WIN
+    // The console output opened for a program that had no standard handles.
     void* m_console = nullptr;
+#endif
 };
 
 } // namespace tarrowby
