@@ -68,7 +68,8 @@ int main(int argc, char* argv[])
     if (request.mode != CommandMode::Window)
         return runPrinting(argc, argv, request, language);
 #ifdef TARROWBY_CONSOLE_COMPANION
-    return StartGraphicalProgram([&language] { language.load(); });
+    return StartGraphicalProgram(arguments.value(0), request.programName,
+                                 [&language] { language.load(); });
 #else
     // One copy per event: a later start hands over to the running copy and ends here, before
     // any graphical library is loaded or the display is opened. The guard holds the event

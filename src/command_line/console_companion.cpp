@@ -4,9 +4,6 @@
 
 #include "console_companion.h"
 
-#include "running_program.h"
-#include "settings/settings_location.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -18,26 +15,26 @@
 
 namespace tarrowby {
 
-int StartGraphicalProgram(const std::function<void()>& loadMessageLanguage)
+int StartGraphicalProgram(const QString& companionFile, const QString& programName,
+                          const std::function<void()>& loadMessageLanguage)
 {
-    const QString companion = ProgramArguments(0, nullptr).value(0);
-    const QFileInfo info(companion);
+    const QFileInfo info(companionFile);
     const QString program =
         info.absoluteDir().filePath(info.completeBaseName() + QLatin1String(".exe"));
-    const std::wstring programName = QDir::toNativeSeparators(program).toStdWString();
+    const std::wstring programFile = QDir::toNativeSeparators(program).toStdWString();
     // The command line as it came: the program reads its arguments from it in the same way.
     std::wstring commandLine = GetCommandLineW();
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started = {};
-    if (!CreateProcessW(programName.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+    if (!CreateProcessW(programFile.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                         nullptr, nullptr, &startup, &started)) {
         const QString reason = qt_error_string(int(GetLastError()));
         if (loadMessageLanguage)
             loadMessageLanguage();
         const QString message =
             QCoreApplication::translate("tarrowby::CommandLine", "%1: cannot start the window. %2")
-                .arg(SettingsSectionFor(companion),
+                .arg(programName,
                      QStringLiteral("%1 (%2)").arg(reason, QDir::toNativeSeparators(program))) +
             u'\n';
         std::fputs(message.toLocal8Bit().constData(), stderr);

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace tarrowby {
@@ -17,9 +19,11 @@ namespace tarrowby {
 //
 // The companion prints for itself, but leaves the window to the graphical program: the shell
 // then returns at once, as it does for any windowed program, and closing the console does not
-// take the countdown with it. Starts the program beside the companion with the same command
-// line and returns the exit status for the companion: 0 once it has started, 1 with a message
-// on the error stream when it cannot (`loadMessageLanguage` first, so that it is the user's).
-int StartGraphicalProgram(const std::function<void()>& loadMessageLanguage);
+// take the countdown with it. Starts the program beside the companion (`companionFile`, the
+// running program's own path) with the same command line and returns the exit status for the
+// companion: 0 once it has started, 1 with a message on the error stream, under the event's
+// `programName`, when it cannot (`loadMessageLanguage` first, so that it is the user's).
+int StartGraphicalProgram(const QString& companionFile, const QString& programName,
+                          const std::function<void()>& loadMessageLanguage);
 
 } // namespace tarrowby

@@ -30,9 +30,10 @@ WriteResult ConsoleOutput::write(const QByteArray& bytes)
     if (m_isConsole) {
         // The bytes are the text in the program's 8-bit encoding; the console takes it back as
         // text.
-        const std::wstring text = QString::fromLocal8Bit(bytes).toStdWString();
-        const wchar_t* data = text.c_str();
-        auto left = text.size();
+        const QString text = QString::fromLocal8Bit(bytes);
+        // UTF-16 as Windows' wide characters are, without another copy.
+        auto data = reinterpret_cast<const wchar_t*>(text.utf16());
+        qsizetype left = text.size();
         while (left > 0) {
             DWORD written = 0;
             if (!WriteConsoleW(m_handle, data, DWORD(left), &written, nullptr))

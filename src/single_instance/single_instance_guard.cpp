@@ -27,32 +27,30 @@ namespace {
 constexpr unsigned long FirstPollMicroseconds = 100;
 constexpr unsigned long LongestPollMicroseconds = 20'000;
 
-QString runtimeFolderOrTemporary(const QString& folder)
-{
-    return folder.isEmpty() ? DefaultGuardFolder() : folder;
-}
-
 // A line for the person who started the program, on standard error.
 void tell(const QString& message)
 {
     std::fputs((message + u'\n').toLocal8Bit().constData(), stderr);
 }
 
-QString guardPath(const QString& settingsFile, const QString& runtimeFolder, QLatin1String suffix)
+const QLatin1String LockSuffix(".lock");
+
+// The lock file's path; the mailbox lies beside it under the same name.
+QString lockFileFor(const QString& settingsFile, const QString& runtimeFolder)
 {
     const QByteArray hash =
         QCryptographicHash::hash(SingleInstanceGuard::canonicalSettingsFile(settingsFile).toUtf8(),
                                  QCryptographicHash::Sha256);
-    return QDir(runtimeFolderOrTemporary(runtimeFolder))
+    return QDir(runtimeFolder.isEmpty() ? DefaultGuardFolder() : runtimeFolder)
         .filePath(QStringLiteral("tarrowby-") + QString::fromLatin1(hash.left(16).toHex()) +
-                  suffix);
+                  LockSuffix);
 }
 
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& settingsFile, const QString& runtimeFolder)
-    : m_lockPath(guardPath(settingsFile, runtimeFolder, QLatin1String(".lock")))
-    , m_mailboxPath(guardPath(settingsFile, runtimeFolder, QLatin1String(".requests")))
+    : m_lockPath(lockFileFor(settingsFile, runtimeFolder))
+    , m_mailboxPath(m_lockPath.chopped(LockSuffix.size()) + QLatin1String(".requests"))
     , m_lock(m_lockPath)
 {
     m_lock.setStaleLockTime(0);
