@@ -43,7 +43,7 @@ echo "== Windows packages"
 (cd build-windows && cpack -G ZIP)
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)"
 nice scripts/windows/build-installer.sh "build-windows/tarrowby-$version-windows-x64.zip" \
-    "$version" "build-windows/tarrowby-$version-setup.exe"
+    "$version" build-windows/src/app/tarrowby.ico "build-windows/tarrowby-$version-setup.exe"
 
 if [[ "$run_tests" == true ]]; then
     echo "== Windows tests under Wine"

@@ -5,20 +5,22 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the Windows installer from the portable zip, so that the installer installs exactly the
-# zip's files: usage: build-installer.sh <zip> <version> <setup.exe to write>
+# zip's files: usage: build-installer.sh <zip> <version> <icon.ico> <setup.exe to write>
+# (the icon is the program's own, which the build puts together in src/app/tarrowby.ico)
 #
 # Needs makensis (Debian's nsis, in `scripts/install-deps.sh windows`).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 script="$root/packaging/windows/tarrowby.nsi"
 
-if (($# != 3)); then
-    echo "usage: $0 <zip> <version> <setup.exe to write>" >&2
+if (($# != 4)); then
+    echo "usage: $0 <zip> <version> <icon.ico> <setup.exe to write>" >&2
     exit 2
 fi
 zip="$(realpath "$1")"
 version="$2"
-out="$(realpath -m "$3")"
+icon="$(realpath "$3")"
+out="$(realpath -m "$4")"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -69,16 +71,9 @@ lists="$work/payload_lists.nsh"
 } >"$lists"
 
 bytes="$(find "$payload" -type f -printf '%s\n' | awk '{ sum += $1 } END { print sum + 0 }')"
-# The installer and the uninstaller wear the program's icon.
-icons=()
-for size in 16 24 32 48 64 256; do
-    icons+=("$root/resources/icons/tarrowby-$size.png")
-done
-python3 "$root/packaging/windows/make_icon.py" "$work/tarrowby.ico" "${icons[@]}"
-
 mkdir -p "$(dirname "$out")"
 makensis -V2 -WX -INPUTCHARSET UTF8 \
-    "-DICON=$work/tarrowby.ico" \
+    "-DICON=$icon" \
     "-DVERSION=$version" \
     "-DPAYLOAD=$payload" \
     "-DPAYLOAD_LISTS=$lists" \

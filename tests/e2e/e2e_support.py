@@ -134,6 +134,13 @@ def countdown_seconds(text):
                for n, unit in re.findall(r"(\d+) (Day|Hour|Minute|Second)s?", text))
 
 
+def print_logs(folder):
+    """Shows every log a failed run left in its folder, for ctest's output."""
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".log"):
+            print(f"--- {name}\n{read_text(os.path.join(folder, name)) or ''}", file=sys.stderr)
+
+
 def start_xvfb(processes):
     """Starts Xvfb on a free display, adds it to processes and returns its DISPLAY value."""
     read_end, write_end = os.pipe()
@@ -364,9 +371,7 @@ def main(test, program_arg_index=1):
                 if reported:
                     raise AssertionError(f"the sanitizers reported in {', '.join(reported)}")
             except BaseException:
-                for name in sorted(os.listdir(session.root)):
-                    if name.endswith(".log"):
-                        print(f"--- {name}\n{session.log(name[:-4])}", file=sys.stderr)
+                print_logs(session.root)
                 raise
     except AssertionError as error:
         fail(error)

@@ -36,8 +36,8 @@ def check_restore(session, run):
     assert fixed_size(session, window) is None, f"{run}: controls built before the restore"
     program.activate()
     fixed = e2e.wait_for(f"the controls built ({run})", lambda: fixed_size(session, window))
-    after = e2e.wait_for(f"the window at the controls' size ({run})", lambda: (
-        client_size(session, window) if client_size(session, window) == fixed else None))
+    after = e2e.wait_for(f"the window at the controls' size ({run})",
+                         lambda: (size := client_size(session, window)) == fixed and size)
     assert after == before, f"{run}: {before[0]} x {before[1]} minimised, " \
                             f"{after[0]} x {after[1]} restored"
     program.stop()

@@ -153,16 +153,15 @@ class RunningProgram:
         return None
 
     def title(self):
-        for wid, title, _ in self.session.windows_of_class("tarrowby.exe"):
-            if wid == self.window:
-                return title
-        raise AssertionError("the program's window went away")
+        title = self.session.window_title(self.window)
+        if title is None or not self.session.window_state(self.window):
+            raise AssertionError("the program's window went away")
+        return title
 
     def state(self):
-        for wid, _, state in self.session.windows_of_class("tarrowby.exe"):
-            if wid == self.window:
-                return state
-        return None
+        if self.session.window_title(self.window) is None:
+            return None
+        return self.session.window_state(self.window)
 
     def quit(self):
         # As closing the window from the task bar does.
@@ -298,9 +297,7 @@ def main():
             try:
                 test(session, os.path.abspath(setup), zip_path, version)
             except BaseException:
-                for name in sorted(os.listdir(session.root)):
-                    if name.endswith(".log"):
-                        print(f"--- {name}\n{session.log(name)}", file=sys.stderr)
+                e2e.print_logs(session.root)
                 raise
     except AssertionError as error:
         e2e.fail(error)

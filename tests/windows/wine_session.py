@@ -145,27 +145,26 @@ class WineSession:
     def reg_add(self, key, name, kind, data):
         self.run_wine(["reg", "add", key, "/v", name, "/t", kind, "/d", data, "/f"])
 
+    # The same questions about a window as on Linux.
+    window_title = e2e.Session.window_title
+    window_state = e2e.Session.window_state
+
     def windows_of_class(self, wm_class):
         """The managed windows whose class is wm_class (Wine uses the executable's name), each
         as (id, title, state)."""
         found = self.run(["xdotool", "search", "--class", wm_class], check=False).stdout.split()
         windows = []
         for wid in found:
-            state = re.search(r"window state: (\w+)", self.run(
-                ["xprop", "-id", wid, "WM_STATE"], check=False).stdout)
-            title = re.match(r'_NET_WM_NAME = "(.*)"$', self.run(
-                ["xprop", "-id", wid, "-notype", "_NET_WM_NAME"], check=False).stdout.strip())
-            if state and title:
-                windows.append((wid, re.sub(r"\\(.)", r"\1", title[1]), state[1]))
+            state = self.window_state(wid)
+            title = self.window_title(wid)
+            if state and title is not None:
+                windows.append((wid, title, state))
         return windows
 
     def window_pid(self, wid):
         out = self.run(["xprop", "-id", wid, "-notype", "_NET_WM_PID"], check=False).stdout
         match = re.search(r"= (\d+)", out)
         return int(match[1]) if match else None
-
-    def log(self, name):
-        return e2e.read_text(os.path.join(self.root, name)) or ""
 
     def close(self):
         # Everything the prefix runs, however it was started, before the display goes.
