@@ -5,34 +5,25 @@
 #pragma once
 
 #include "countdown/clock.h"
-#include "line_output.h"
+#include "exit_status.h"
 #include "settings/settings_location.h"
+#include "system/line_output.h"
+#include "system/user_messages.h"
 
 #include <QLocale>
 
-#include <functional>
-
 namespace tarrowby {
 
-// The exit statuses of the command line.
-namespace ExitStatus {
-inline constexpr int Success = 0;
-inline constexpr int Failure = 1; // no event for the name, or the output cannot be written
-inline constexpr int Usage = 2;
-} // namespace ExitStatus
-
 // What the printing modes work with: the program passes the real clock, the user's settings and
-// the standard streams; tests pass a fixed clock, a temporary folder and buffers.
+// the standard streams; tests pass a fixed clock, a temporary folder and buffers. The printing
+// modes load no translation unless they have something to complain of.
 struct CommandLineServices
 {
     const Clock& clock;
     SettingsLocation settingsLocation;
     LineOutput& out;
-    LineOutput& err;
+    UserMessages& messages;
     QLocale locale = QLocale::system();
-    // Called before an error message is put together, so that it speaks the user's language;
-    // the printing modes load no translation unless they have something to complain of.
-    std::function<void()> loadMessageLanguage = [] {};
 };
 
 } // namespace tarrowby

@@ -8,12 +8,6 @@
 
 namespace tarrowby {
 
-void WriteError(const QString& message, const CommandLineServices& services)
-{
-    // Nowhere left to say that the error stream failed.
-    services.err.write((message + u'\n').toLocal8Bit());
-}
-
 int WriteOutput(const QByteArray& bytes, const QString& programName,
                 const CommandLineServices& services)
 {
@@ -30,11 +24,11 @@ int OutputStatus(WriteResult result, const QString& programName,
     case WriteResult::Failed:
         break;
     }
-    services.loadMessageLanguage();
-    WriteError(
-        QCoreApplication::translate("tarrowby::CommandLine", "%1: cannot write the output: %2")
-            .arg(programName, services.out.reason()),
-        services);
+    services.messages.tell([&] {
+        return QCoreApplication::translate("tarrowby::CommandLine",
+                                           "%1: cannot write the output: %2")
+            .arg(programName, services.out.reason());
+    });
     return ExitStatus::Failure;
 }
 
@@ -47,10 +41,11 @@ int RunOnce(const CommandLineRequest& request, const CommandLineServices& servic
     case CommandMode::Version:
         return WriteOutput(VersionText().toLocal8Bit(), request.programName, services);
     case CommandMode::Usage:
-        //: The program's name, then what is wrong with its command line.
-        WriteError(QCoreApplication::translate("tarrowby::CommandLine", "%1: %2 See '%1 --help'.")
-                       .arg(request.programName, request.error),
-                   services);
+        services.messages.tell([&] {
+            //: The program's name, then what is wrong with its command line.
+            return QCoreApplication::translate("tarrowby::CommandLine", "%1: %2 See '%1 --help'.")
+                .arg(request.programName, request.error);
+        });
         return ExitStatus::Usage;
     case CommandMode::Print:
     case CommandMode::Signature:
@@ -74,8 +69,8 @@ std::optional<QByteArray> RequestedLine(const CommandLineRequest& request,
                                                          : CountdownPrinter::Line::Signature;
     auto line = printer.line(kind, request.section);
     if (!line) {
-        services.loadMessageLanguage();
-        WriteError(printer.noEventMessage(request.programName, request.section), services);
+        services.messages.tell(
+            [&] { return printer.noEventMessage(request.programName, request.section); });
     }
     return line;
 }

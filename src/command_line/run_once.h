@@ -7,7 +7,6 @@
 #include "command_line_request.h"
 #include "command_line_services.h"
 #include "countdown_printer.h"
-#include "line_output.h"
 
 #include <optional>
 
@@ -31,8 +30,5 @@ int OutputStatus(WriteResult result, const QString& programName,
 std::optional<QByteArray> RequestedLine(const CommandLineRequest& request,
                                         const CountdownPrinter& printer,
                                         const CommandLineServices& services);
-
-// Writes a message and its line break to the error stream.
-void WriteError(const QString& message, const CommandLineServices& services);
 
 } // namespace tarrowby

@@ -4,21 +4,21 @@
 
 #include "window_launcher.h"
 
-#include "window_entry_point.h"
+#include "exit_status.h"
+#include "window_module/window_entry_point.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
-#include <cstdio>
 #include <vector>
 
 namespace tarrowby {
 
-WindowLauncher::WindowLauncher(QString executableFolder, std::function<void()> loadMessageLanguage)
+WindowLauncher::WindowLauncher(QString executableFolder, UserMessages& messages)
     : m_folder(std::move(executableFolder))
-    , m_loadMessageLanguage(std::move(loadMessageLanguage))
+    , m_messages(messages)
 {}
 
 QStringList WindowLauncher::candidates() const
@@ -37,7 +37,7 @@ QStringList WindowLauncher::candidates() const
 }
 
 int WindowLauncher::run(const QByteArray& programName, const CommandLineRequest& request,
-                        const QString& requestFolder) const
+                        const Guard& guard) const
 {
     QStringList failures;
     for (const QString& path : candidates()) {
@@ -59,23 +59,23 @@ int WindowLauncher::run(const QByteArray& programName, const CommandLineRequest&
         argv.push_back(nullptr);
         int argc = int(arguments.size());
         const QByteArray section = request.section.toUtf8();
-        const QByteArray folder = requestFolder.toUtf8();
-        const WindowStart start{.section = section.constData(),
-                                .requestFolder = folder.constData()};
+        const QByteArray folder = guard.requestFolder.toUtf8();
+        const QByteArray lockFile = guard.unguardedLockFile.toUtf8();
+        const WindowStart start{.settingsSection = section.constData(),
+                                .requestFolder = folder.constData(),
+                                .unguardedLockFile = lockFile.constData()};
         return entry(&argc, argv.data(), &start);
     }
-    if (m_loadMessageLanguage)
-        m_loadMessageLanguage();
-    const QString message =
-        failures.isEmpty()
-            ? QCoreApplication::translate("tarrowby::CommandLine",
-                                          "%1: cannot start the window. It is not in %2.")
-                  .arg(request.programName, candidates().join(QLatin1String(", ")))
-            : QCoreApplication::translate("tarrowby::CommandLine",
-                                          "%1: cannot start the window. %2")
-                  .arg(request.programName, failures.join(u' '));
-    std::fputs((message + u'\n').toLocal8Bit().constData(), stderr);
-    return 1;
+    m_messages.tell([&] {
+        return failures.isEmpty()
+                   ? QCoreApplication::translate("tarrowby::CommandLine",
+                                                 "%1: cannot start the window. It is not in %2.")
+                         .arg(request.programName, candidates().join(QLatin1String(", ")))
+                   : QCoreApplication::translate("tarrowby::CommandLine",
+                                                 "%1: cannot start the window. %2")
+                         .arg(request.programName, failures.join(u' '));
+    });
+    return ExitStatus::Failure;
 }
 
 } // namespace tarrowby

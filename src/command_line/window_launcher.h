@@ -5,10 +5,9 @@
 #pragma once
 
 #include "command_line_request.h"
+#include "system/user_messages.h"
 
 #include <QStringList>
-
-#include <functional>
 
 namespace tarrowby {
 
@@ -17,10 +16,9 @@ namespace tarrowby {
 class WindowLauncher
 {
 public:
-    // `executableFolder` is the folder of the running program, links followed.
-    // `loadMessageLanguage` is called before a failure is told.
-    explicit WindowLauncher(QString executableFolder,
-                            std::function<void()> loadMessageLanguage = {});
+    // `executableFolder` is the folder of the running program, links followed. A failure is
+    // told through `messages`.
+    WindowLauncher(QString executableFolder, UserMessages& messages);
 
     // Where the module is looked for, in order: beside the program as installed (the private
     // library folder), beside the program itself (the build tree), and in the installed
@@ -28,15 +26,24 @@ public:
     // where the program and the module always share their folder).
     QStringList candidates() const;
 
-    // Loads the module and runs the window; returns its exit status, or 1 with a message on
-    // the error stream when the module cannot be loaded. `programName` is argv[0];
-    // `requestFolder` is where later starts ask the window to come forward.
+    // What the window is told of the one-copy guard: the folder where later starts of the event
+    // ask it to come forward, or the lock file that could not be made, when the start could not
+    // check for another running copy (the window says so, in the user's language).
+    struct Guard
+    {
+        QString requestFolder;
+        QString unguardedLockFile;
+    };
+
+    // Loads the module and runs the window; returns its exit status, or ExitStatus::Failure
+    // after a line on the error stream when the module cannot be loaded. `programName` is
+    // argv[0].
     int run(const QByteArray& programName, const CommandLineRequest& request,
-            const QString& requestFolder) const;
+            const Guard& guard) const;
 
 private:
     QString m_folder;
-    std::function<void()> m_loadMessageLanguage;
+    UserMessages& m_messages;
 };
 
 } // namespace tarrowby

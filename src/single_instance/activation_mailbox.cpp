@@ -5,7 +5,6 @@
 #include "activation_mailbox.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
@@ -26,8 +25,7 @@ ActivationMailbox::ActivationMailbox(const QString& folder, QObject* parent)
         return;
     if (!QDir().mkpath(m_folder)) {
         // The countdown runs all the same; a later start only cannot bring this window forward.
-        qWarning().noquote()
-            << tr("Cannot make the folder %1").arg(QDir::toNativeSeparators(m_folder));
+        m_failure = tr("Cannot make the folder %1").arg(QDir::toNativeSeparators(m_folder));
         return;
     }
     auto* watcher = new QFileSystemWatcher({m_folder}, this);

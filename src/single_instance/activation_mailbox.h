@@ -28,6 +28,10 @@ public:
     // string when none could be made.
     static QString leaveRequest(const QString& folder);
 
+    // Why the folder is not watched, in the language loaded when the mailbox was made; empty
+    // while it is, or when there is none to watch.
+    QString failure() const { return m_failure; }
+
 signals:
     // Another start of the same event asks this copy to bring its window forward.
     void activationRequested();
@@ -36,6 +40,7 @@ private:
     void takeRequests();
 
     const QString m_folder;
+    QString m_failure;
 };
 
 } // namespace tarrowby

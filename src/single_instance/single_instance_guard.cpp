@@ -9,13 +9,10 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-
-#include <cstdio>
 
 namespace tarrowby {
 
@@ -26,12 +23,6 @@ namespace {
 // for one that is busy or still starting.
 constexpr unsigned long FirstPollMicroseconds = 100;
 constexpr unsigned long LongestPollMicroseconds = 20'000;
-
-// A line for the person who started the program, on standard error.
-void tell(const QString& message)
-{
-    std::fputs((message + u'\n').toLocal8Bit().constData(), stderr);
-}
 
 const QLatin1String LockSuffix(".lock");
 
@@ -92,14 +83,8 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::claim(std::chrono::millisecond
                 QFile::remove(request);
             return Outcome::First;
         }
-        if (m_lock.error() != QLockFile::LockFailedError) {
-            // In English: the window, which goes on to start, has not loaded its translation
-            // yet, and none can be loaded for it here.
-            qWarning().noquote()
-                << tr("Cannot make the lock file %1; not checking for another running copy")
-                       .arg(QDir::toNativeSeparators(m_lockPath));
-            return Outcome::First;
-        }
+        if (m_lock.error() != QLockFile::LockFailedError)
+            return Outcome::Unguarded;
         if (request.isEmpty()) {
             LetHolderComeForward(m_lock);
             request = ActivationMailbox::leaveRequest(m_mailboxPath);
@@ -115,29 +100,27 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::claim(std::chrono::millisecond
     }
 }
 
-std::optional<int>
-SingleInstanceGuard::claimOrHandOver(const QString& eventName,
-                                     const std::function<void()>& loadMessageLanguage)
+QString SingleInstanceGuard::outcomeLine(Outcome outcome, const QString& settingsSection) const
 {
-    const Outcome outcome = claim();
-    if (outcome == Outcome::First)
-        return std::nullopt;
-    // Only a start that ends here says so, and only it loads a translation to say it in.
-    if (loadMessageLanguage)
-        loadMessageLanguage();
     switch (outcome) {
     case Outcome::First:
         break;
+    case Outcome::Unguarded:
+        return unguardedLine(m_lockPath);
     case Outcome::HandedOver:
-        tell(tr("%1: this event is already being counted down; its window is brought forward")
-                 .arg(eventName));
-        return 0;
+        return tr("%1: this event is already being counted down; its window is brought forward")
+            .arg(settingsSection);
     case Outcome::NoAnswer:
-        break;
+        return tr("%1: this event is already being counted down by a copy that does not answer")
+            .arg(settingsSection);
     }
-    tell(tr("%1: this event is already being counted down by a copy that does not answer")
-             .arg(eventName));
-    return 1;
+    return {};
+}
+
+QString SingleInstanceGuard::unguardedLine(const QString& lockFile)
+{
+    return tr("Cannot make the lock file %1; not checking for another running copy")
+        .arg(QDir::toNativeSeparators(lockFile));
 }
 
 } // namespace tarrowby

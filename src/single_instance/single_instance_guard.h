@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
 namespace tarrowby {
@@ -37,9 +36,11 @@ class SingleInstanceGuard
 
 public:
     enum class Outcome {
-        // This copy counts the event (also when no lock could be made at all: a start is
-        // never refused for want of a runtime folder).
+        // This copy counts the event.
         First,
+        // No lock could be made (no runtime folder, say): this copy counts the event without
+        // the check, as a start is never refused for that.
+        Unguarded,
         // A running copy counts it and has taken the request to show its window.
         HandedOver,
         // A live copy holds the lock but does not answer.
@@ -57,11 +58,13 @@ public:
     // taken, is held until the guard goes.
     Outcome claim(std::chrono::milliseconds patience = std::chrono::seconds(10));
 
-    // claim() for the program's start: nullopt when this copy is to run; otherwise the exit
-    // status to end with, after one line on stderr that says why, naming the event as
-    // `eventName`, in the language `loadMessageLanguage` loads first.
-    std::optional<int> claimOrHandOver(const QString& eventName,
-                                       const std::function<void()>& loadMessageLanguage = {});
+    // What the user is told of `outcome` for the event `settingsSection`, in the language
+    // loaded at the time: why a start ends (HandedOver, NoAnswer), or that it runs unchecked
+    // (Unguarded). Empty for First.
+    QString outcomeLine(Outcome outcome, const QString& settingsSection) const;
+
+    // The line for a start that runs unchecked because `lockFile` could not be made.
+    static QString unguardedLine(const QString& lockFile);
 
     QString lockPath() const { return m_lockPath; }
     // The folder the copy that claimed the event watches for later starts' requests.

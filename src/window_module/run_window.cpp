@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "about/show_about_dialog.h"
-#include "command_line/window_entry_point.h"
 #include "countdown/system_clock.h"
 #include "desktop/message_boxes.h"
 #include "language/user_translations.h"
@@ -13,6 +12,10 @@
 #include "product/application_info.h"
 #include "settings/settings_location.h"
 #include "single_instance/activation_mailbox.h"
+#include "single_instance/single_instance_guard.h"
+#include "system/standard_streams.h"
+#include "system/user_messages.h"
+#include "window_module/window_entry_point.h"
 
 #ifdef TARROWBY_SESSION_BUS
 #include "session_bus/desktop_notifier.h"
@@ -42,8 +45,13 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv,
     // translator chose, which every widget then takes from the start.
     UserTranslations translations;
     translations.installUserLanguage();
+    // The window's own lines on standard error, in the language just loaded.
+    StandardStreams streams(StandardStreams::ParentConsole::Leave);
+    UserMessages messages(streams.err());
+    if (const auto lockFile = QString::fromUtf8(start->unguardedLockFile); !lockFile.isEmpty())
+        messages.tell([&] { return SingleInstanceGuard::unguardedLine(lockFile); });
 
-    const QString event = QString::fromUtf8(start->section);
+    const QString settingsSection = QString::fromUtf8(start->settingsSection);
     SystemClock clock;
     QtFileDialogs fileDialogs;
     QtMessageBoxes messageBoxes;
@@ -71,7 +79,7 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv,
         .messageBoxes = messageBoxes,
         .showAbout = &ShowAboutDialog,
         .endProgram = [] { QApplication::exit(0); },
-        .settingsSection = event,
+        .settingsSection = settingsSection,
         .notifier = notifier,
         .launcherBadge = launcherBadge,
         .windowSizes = &windowSizes,
@@ -79,6 +87,8 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv,
     // This copy has the event (the program claimed it before loading the window): later starts
     // of the same event ask through the mailbox for the window to come forward.
     ActivationMailbox laterStarts(QString::fromUtf8(start->requestFolder));
+    if (const QString failure = laterStarts.failure(); !failure.isEmpty())
+        messages.tell([&] { return failure; });
     QObject::connect(&laterStarts, &ActivationMailbox::activationRequested, &window,
                      &QelForm::bringForward);
     window.showMinimisedAtStart();

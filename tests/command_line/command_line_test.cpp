@@ -198,8 +198,9 @@ void CommandLineTest::printing()
 
     FakeLineOutput stdOut;
     FakeLineOutput stdErr;
+    UserMessages messages(stdErr);
     const CommandLineServices services{m_clock, SettingsLocationInFolder(m_dir->path()), stdOut,
-                                       stdErr, m_locale};
+                                       messages, m_locale};
     QCOMPARE(RunOnce(ParseCommandLine(arguments), services), status);
     QCOMPARE(stdOut.written, out);
     if (status == 0) {
@@ -285,8 +286,9 @@ void CommandLineTest::usage()
         return;
     FakeLineOutput stdOut;
     FakeLineOutput stdErr;
+    UserMessages messages(stdErr);
     const CommandLineServices services{m_clock, SettingsLocationInFolder(m_dir->path()), stdOut,
-                                       stdErr, m_locale};
+                                       messages, m_locale};
     QCOMPARE(RunOnce(request, services), request.mode == CommandMode::Usage ? 2 : 0);
     QVERIFY2(QString::fromUtf8(stdOut.written).contains(out), stdOut.written.constData());
     QVERIFY2(QString::fromUtf8(stdErr.written).contains(err), stdErr.written.constData());
@@ -336,8 +338,9 @@ void CommandLineTest::failedOutput()
     writeConf(QStringLiteral("tarrowby"), storedEvent());
     FakeLineOutput stdOut;
     FakeLineOutput stdErr;
+    UserMessages messages(stdErr);
     const CommandLineServices services{m_clock, SettingsLocationInFolder(m_dir->path()), stdOut,
-                                       stdErr, m_locale};
+                                       messages, m_locale};
     const CommandLineRequest request =
         ParseCommandLine({QStringLiteral("tarrowby"), QStringLiteral("--print")});
 

@@ -35,6 +35,7 @@ private:
     FakeClock m_clock{at(2026, 7, 5, 10, 0, 0), 2};
     FakeLineOutput m_out;
     FakeLineOutput m_err;
+    UserMessages m_messages{m_err};
     std::unique_ptr<CommandLineServices> m_services;
     QList<int> m_finished;
 };
@@ -48,7 +49,7 @@ void CountdownWatchTest::init()
     m_err = {};
     m_finished.clear();
     m_services = std::make_unique<CommandLineServices>(
-        CommandLineServices{m_clock, SettingsLocationInFolder(m_dir->path()), m_out, m_err,
+        CommandLineServices{m_clock, SettingsLocationInFolder(m_dir->path()), m_out, m_messages,
                             QLocale(QStringLiteral("en_US"))});
 }
 

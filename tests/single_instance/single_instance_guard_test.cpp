@@ -28,6 +28,7 @@ private slots:
     void sameFileSameGuard();
     void laterStartsAreHandedOver();
     void deadCopyLeavesNothingThatBlocks();
+    void noLockRunsUnguarded();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -157,6 +158,21 @@ void SingleInstanceGuardTest::deadCopyLeavesNothingThatBlocks()
     // Now held by a live copy, this one.
     SingleInstanceGuard next(settings, path(QStringLiteral("runtime")));
     QCOMPARE(next.claim(0ms), SingleInstanceGuard::Outcome::NoAnswer);
+}
+
+void SingleInstanceGuardTest::noLockRunsUnguarded()
+{
+    // A runtime folder that cannot be made (a file stands where it would go): the start runs,
+    // and the line it is given names the lock that could not be made.
+    QFile blocker(path(QStringLiteral("not-a-folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SingleInstanceGuard guard(path(QStringLiteral("config/Tarrowby/tarrowby.conf")),
+                              path(QStringLiteral("not-a-folder/runtime")));
+    QCOMPARE(guard.claim(0ms), SingleInstanceGuard::Outcome::Unguarded);
+    const QString line =
+        guard.outcomeLine(SingleInstanceGuard::Outcome::Unguarded, QStringLiteral("tarrowby"));
+    QVERIFY2(line.contains(QDir::toNativeSeparators(guard.lockPath())), qPrintable(line));
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceGuardTest)

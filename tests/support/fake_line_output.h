@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "command_line/line_output.h"
+#include "system/line_output.h"
 
 namespace tarrowby {
 

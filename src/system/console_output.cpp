@@ -27,27 +27,34 @@ ConsoleOutput::ConsoleOutput(void* handle)
 
 WriteResult ConsoleOutput::write(const QByteArray& bytes)
 {
-    if (m_isConsole) {
-        // The bytes are the text in the program's 8-bit encoding; the console takes it back as
-        // text.
-        const QString text = QString::fromLocal8Bit(bytes);
-        // UTF-16 as Windows' wide characters are, without another copy.
-        auto data = reinterpret_cast<const wchar_t*>(text.utf16());
-        qsizetype left = text.size();
-        while (left > 0) {
-            DWORD written = 0;
-            if (!WriteConsoleW(m_handle, data, DWORD(left), &written, nullptr))
-                return failed();
-            data += written;
-            left -= written;
-        }
-        return WriteResult::Written;
-    }
+    // The bytes are the text in the program's 8-bit encoding; a console takes it back as text.
+    if (m_isConsole)
+        return writeConsole(QString::fromLocal8Bit(bytes));
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
         DWORD written = 0;
         if (!WriteFile(m_handle, data, DWORD(left), &written, nullptr))
+            return failed();
+        data += written;
+        left -= written;
+    }
+    return WriteResult::Written;
+}
+
+WriteResult ConsoleOutput::writeText(const QString& text)
+{
+    return m_isConsole ? writeConsole(text) : write(text.toLocal8Bit());
+}
+
+WriteResult ConsoleOutput::writeConsole(const QString& text)
+{
+    // UTF-16 as Windows' wide characters are, without another copy.
+    auto data = reinterpret_cast<const wchar_t*>(text.utf16());
+    qsizetype left = text.size();
+    while (left > 0) {
+        DWORD written = 0;
+        if (!WriteConsoleW(m_handle, data, DWORD(left), &written, nullptr))
             return failed();
         data += written;
         left -= written;

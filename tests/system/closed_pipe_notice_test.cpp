@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "command_line/closed_pipe_notice.h"
+#include "system/closed_pipe_notice.h"
 
 #include <QTemporaryFile>
 #include <QTest>

@@ -20,12 +20,18 @@ namespace tarrowby {
 // Windows: the standard handles. The program itself is of the graphical subsystem, so that no
 // console window flashes up when the window starts; such a program gets no console of its own,
 // and started at a prompt without redirection it gets no standard handles either. It then writes
-// to the console it was started from. (The console companion, tarrowby.com, is a console program
-// and has its handles as any other; cmd.exe and PowerShell run it for a plain `tarrowby`.)
+// to the console it was started from, which it borrows at its first write: a window with nothing
+// to tell stays apart from every console. (The console companion, tarrowby.com, is a console
+// program and has its handles as any other; cmd.exe and PowerShell run it for a plain `tarrowby`.)
 class StandardStreams
 {
 public:
-    StandardStreams();
+    // Windows: whether a program without standard handles borrows the console it was started
+    // from. A window leaves it: a program attached to a console is ended when that console
+    // closes. Elsewhere there is nothing to borrow.
+    enum class ParentConsole { Borrow, Leave };
+
+    explicit StandardStreams(ParentConsole parentConsole = ParentConsole::Borrow);
     ~StandardStreams();
     StandardStreams(const StandardStreams&) = delete;
     StandardStreams& operator=(const StandardStreams&) = delete;
@@ -40,7 +46,7 @@ private:
     std::unique_ptr<LineOutput> m_out;
     std::unique_ptr<LineOutput> m_err;
 #ifdef Q_OS_WIN
-    // The console output opened for a program that had no standard handles.
+    // The console output borrowed by a program that had no standard handles; null until then.
     void* m_console = nullptr;
 #endif
 };

@@ -25,6 +25,10 @@ public:
     // Writes all of `bytes` at once, so that a reader never sees half a line.
     virtual WriteResult write(const QByteArray& bytes) = 0;
 
+    // Writes `text` at once: as the system's 8-bit encoding makes it, unless the output can take
+    // the text itself (a Windows console).
+    virtual WriteResult writeText(const QString& text) { return write(text.toLocal8Bit()); }
+
     // Why the last write failed.
     virtual QString reason() const = 0;
 };

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include <functional>
+#include <optional>
 
 namespace tarrowby {
 
@@ -20,10 +20,8 @@ namespace tarrowby {
 // The companion prints for itself, but leaves the window to the graphical program: the shell
 // then returns at once, as it does for any windowed program, and closing the console does not
 // take the countdown with it. Starts the program beside the companion (`companionFile`, the
-// running program's own path) with the same command line and returns the exit status for the
-// companion: 0 once it has started, 1 with a message on the error stream, under the event's
-// `programName`, when it cannot (`loadMessageLanguage` first, so that it is the user's).
-int StartGraphicalProgram(const QString& companionFile, const QString& programName,
-                          const std::function<void()>& loadMessageLanguage);
+// running program's own path) with the same command line; returns nullopt once it has started,
+// else why it could not, with the program's path.
+std::optional<QString> StartGraphicalProgram(const QString& companionFile);
 
 } // namespace tarrowby

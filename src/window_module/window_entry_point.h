@@ -17,10 +17,13 @@ extern "C" {
 struct WindowStart
 {
     // The event's settings section.
-    const char* section;
+    const char* settingsSection;
     // The folder where later starts of the event leave their requests to bring the window
     // forward; the program has claimed the event before it loads the module. Empty: none.
     const char* requestFolder;
+    // The lock file the program could not make, when it could not check for another running
+    // copy of the event: the window tells the user, in their language. Empty otherwise.
+    const char* unguardedLockFile;
 };
 
 using WindowEntryPoint = int (*)(int* argc, char** argv, const WindowStart* start);

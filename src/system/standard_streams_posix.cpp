@@ -10,7 +10,7 @@
 
 namespace tarrowby {
 
-StandardStreams::StandardStreams()
+StandardStreams::StandardStreams(ParentConsole)
     : m_out(std::make_unique<FileDescriptorOutput>(STDOUT_FILENO))
     , m_err(std::make_unique<FileDescriptorOutput>(STDERR_FILENO))
 {

@@ -18,9 +18,11 @@ public:
     explicit ConsoleOutput(void* handle);
 
     WriteResult write(const QByteArray& bytes) override;
+    WriteResult writeText(const QString& text) override;
     QString reason() const override { return m_reason; }
 
 private:
+    WriteResult writeConsole(const QString& text);
     WriteResult failed();
 
     void* m_handle;

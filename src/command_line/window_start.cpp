@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "window_start.h"
+
+#include "exit_status.h"
+#include "settings/settings_location.h"
+#include "system/running_program.h"
+#include "window_launcher.h"
+
+#ifdef Q_OS_WIN
+#include "system/console_companion.h"
+
+#include <QCoreApplication>
+#endif
+
+namespace tarrowby {
+
+namespace {
+
+// One event is one settings file, however it is reached.
+QString settingsFileOf(const CommandLineRequest& request)
+{
+    return NativeSettingsLocation()(request.section)->fileName();
+}
+
+} // namespace
+
+std::optional<int> EndOfStart(SingleInstanceGuard::Outcome outcome,
+                              const SingleInstanceGuard& guard, const QString& settingsSection,
+                              UserMessages& messages)
+{
+    switch (outcome) {
+    case SingleInstanceGuard::Outcome::First:
+    case SingleInstanceGuard::Outcome::Unguarded:
+        return std::nullopt;
+    case SingleInstanceGuard::Outcome::HandedOver:
+    case SingleInstanceGuard::Outcome::NoAnswer:
+        break;
+    }
+    messages.tell([&] { return guard.outcomeLine(outcome, settingsSection); });
+    return outcome == SingleInstanceGuard::Outcome::HandedOver ? ExitStatus::Success
+                                                               : ExitStatus::Failure;
+}
+
+int RunWindow(const CommandLineRequest& request, const QString& startedAs,
+              const QByteArray& argumentZero, UserMessages& messages)
+{
+    // The guard holds the event until the window ends.
+    SingleInstanceGuard guard(settingsFileOf(request));
+    const auto outcome = guard.claim();
+    if (const auto status = EndOfStart(outcome, guard, request.section, messages))
+        return *status;
+    WindowLauncher::Guard handed;
+    if (outcome == SingleInstanceGuard::Outcome::Unguarded)
+        handed.unguardedLockFile = guard.lockPath();
+    else
+        handed.requestFolder = guard.mailboxPath();
+    const WindowLauncher launcher(RunningExecutableFolder(startedAs), messages);
+    return launcher.run(argumentZero, request, handed);
+}
+
+#ifdef Q_OS_WIN
+int StartWindowFromConsole(const CommandLineRequest& request, const QString& companionFile,
+                           UserMessages& messages)
+{
+    {
+        SingleInstanceGuard guard(settingsFileOf(request));
+        const auto outcome = guard.claim();
+        if (const auto status = EndOfStart(outcome, guard, request.section, messages))
+            return *status;
+        // Let go again at once: the windowed program claims the event for itself.
+    }
+    if (const auto failure = StartGraphicalProgram(companionFile)) {
+        messages.tell([&] {
+            return QCoreApplication::translate("tarrowby::CommandLine",
+                                               "%1: cannot start the window. %2")
+                .arg(request.programName, *failure);
+        });
+        return ExitStatus::Failure;
+    }
+    return ExitStatus::Success;
+}
+#endif
+
+} // namespace tarrowby
