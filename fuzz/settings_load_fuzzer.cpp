@@ -28,14 +28,14 @@ public:
 };
 
 // Values no store text produces by accident, so a field that was wrongly touched shows.
-EventRecord sentinelRecord(const QString& section)
+EventRecord sentinelRecord(const QString& settingsSection)
 {
     EventRecord record;
     record.EventDate = *DateValue::fromParts(2024, 2, 29, 13, 14, 15);
     record.SignatureText = QStringLiteral("untouched signature");
     record.SignatureFile = QStringLiteral("untouched/signature.txt");
     record.IconFile = QStringLiteral("untouched/icon.ico");
-    record.SettingsSection = section;
+    record.SettingsSection = settingsSection;
     record.ShowHours = 7;
     record.ShowMinutes = 8;
     record.ShowSeconds = 9;
@@ -106,8 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One file, rewritten for each input. The store caches what it has read and looks again
     // only when the file's size or time stamp changed, so each input gets a time of its own.
     static quint64 runs = 0;
-    static const QString section = QStringLiteral("fuzz");
-    static const QString fileName = SettingsLocationInFolder(folder.path())(section)->fileName();
+    static const QString settingsSection = QStringLiteral("fuzz");
+    static const QString fileName =
+        SettingsLocationInFolder(folder.path())(settingsSection)->fileName();
     QDir().mkpath(QFileInfo(fileName).path());
     {
         QFile file(fileName);
@@ -119,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::fail("the store file's time can be set", fileName);
     }
 
-    const EventRecord before = sentinelRecord(section);
+    const EventRecord before = sentinelRecord(settingsSection);
     EventRecord loaded = before;
     store.LoadSettings(loaded);
 
@@ -142,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What was loaded is what the program saves at the next OK; it must come back unchanged.
     if (!copyStore.SaveSettings(loaded))
         fuzz::fail("the loaded record can be saved", copyStore.failure());
-    EventRecord copy = sentinelRecord(section);
+    EventRecord copy = sentinelRecord(settingsSection);
     copyStore.LoadSettings(copy);
     if (!sameLoadedFields(copy, loaded))
         fuzz::fail("a saved record loads back unchanged",

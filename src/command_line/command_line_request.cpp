@@ -38,7 +38,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
     CommandLineRequest request;
     const QString started = arguments.isEmpty() ? QString() : arguments.first();
     request.programName = SettingsSectionFor(started);
-    request.section = request.programName;
+    request.settingsSection = request.programName;
     const SplitArguments split = SplitWindowOptions(arguments.mid(1));
     request.windowOptions = split.window;
 
@@ -75,7 +75,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
                                       "--name takes a plain name, without '/': '%1'.")
                                       .arg(value));
         }
-        request.section = value;
+        request.settingsSection = value;
     }
     if (parser.isSet(print) && parser.isSet(signature))
         return usage(request,

@@ -24,7 +24,7 @@ struct CommandLineRequest
     CommandMode mode = CommandMode::Window;
     bool watch = false;
     // The event's settings section: --name, or the name the program was started by.
-    QString section;
+    QString settingsSection;
     // The name the program was started by, for its messages ("holiday: ...").
     QString programName;
     // Qt's own window options, for the window; the printing modes ignore them.

@@ -20,10 +20,10 @@ CountdownPrinter::CountdownPrinter(SettingsLocation location, const Clock& clock
     , m_store(std::move(location), clock, locale)
 {}
 
-std::optional<QByteArray> CountdownPrinter::line(Line kind, const QString& section) const
+std::optional<QByteArray> CountdownPrinter::line(Line kind, const QString& settingsSection) const
 {
     EventRecord record;
-    record.SettingsSection = section;
+    record.SettingsSection = settingsSection;
     if (!m_store.LoadStoredEvent(record))
         return std::nullopt;
     // The window's start-up steps that touch the countdown, in its order: the unit flags as the
@@ -36,17 +36,19 @@ std::optional<QByteArray> CountdownPrinter::line(Line kind, const QString& secti
     return SignatureFileWriter::fileContents(SignatureLine(record.SignatureText, countdown));
 }
 
-QString CountdownPrinter::noEventMessage(const QString& programName, const QString& section) const
+QString CountdownPrinter::noEventMessage(const QString& programName,
+                                         const QString& settingsSection) const
 {
-    const QString file = m_location(section)->fileName();
-    const QString window =
-        section == programName ? programName : programName + QLatin1String(" --name ") + section;
+    const QString file = m_location(settingsSection)->fileName();
+    const QString window = settingsSection == programName
+                               ? programName
+                               : programName + QLatin1String(" --name ") + settingsSection;
     //: %1 is the program's name, %2 the event's name, %3 its settings file and %4 the command
     //: that starts its window.
     return QCoreApplication::translate("tarrowby::CommandLine",
                                        "%1: no event is set for \"%2\" in %3; start the window "
                                        "(%4) and set the event date there.")
-        .arg(programName, section, file, window);
+        .arg(programName, settingsSection, file, window);
 }
 
 } // namespace tarrowby

@@ -30,10 +30,10 @@ public:
                      const QLocale& locale = QLocale::system());
 
     // The bytes to print, line break included, or nullopt when `section` holds no event.
-    std::optional<QByteArray> line(Line kind, const QString& section) const;
+    std::optional<QByteArray> line(Line kind, const QString& settingsSection) const;
 
     // The one-line message for a section that holds no event.
-    QString noEventMessage(const QString& programName, const QString& section) const;
+    QString noEventMessage(const QString& programName, const QString& settingsSection) const;
 
 private:
     SettingsLocation m_location;

@@ -67,10 +67,10 @@ std::optional<QByteArray> RequestedLine(const CommandLineRequest& request,
 {
     const auto kind = request.mode == CommandMode::Print ? CountdownPrinter::Line::Countdown
                                                          : CountdownPrinter::Line::Signature;
-    auto line = printer.line(kind, request.section);
+    auto line = printer.line(kind, request.settingsSection);
     if (!line) {
         services.messages.tell(
-            [&] { return printer.noEventMessage(request.programName, request.section); });
+            [&] { return printer.noEventMessage(request.programName, request.settingsSection); });
     }
     return line;
 }

@@ -58,10 +58,10 @@ int WindowLauncher::run(const QByteArray& programName, const CommandLineRequest&
             argv.push_back(argument.data());
         argv.push_back(nullptr);
         int argc = int(arguments.size());
-        const QByteArray section = request.section.toUtf8();
+        const QByteArray settingsSection = request.settingsSection.toUtf8();
         const QByteArray folder = guard.requestFolder.toUtf8();
         const QByteArray lockFile = guard.unguardedLockFile.toUtf8();
-        const WindowStart start{.settingsSection = section.constData(),
+        const WindowStart start{.settingsSection = settingsSection.constData(),
                                 .requestFolder = folder.constData(),
                                 .unguardedLockFile = lockFile.constData()};
         return entry(&argc, argv.data(), &start);

@@ -22,7 +22,7 @@ namespace {
 // One event is one settings file, however it is reached.
 QString settingsFileOf(const CommandLineRequest& request)
 {
-    return NativeSettingsLocation()(request.section)->fileName();
+    return NativeSettingsLocation()(request.settingsSection)->fileName();
 }
 
 } // namespace
@@ -50,7 +50,7 @@ int RunWindow(const CommandLineRequest& request, const QString& startedAs,
     // The guard holds the event until the window ends.
     SingleInstanceGuard guard(settingsFileOf(request));
     const auto outcome = guard.claim();
-    if (const auto status = EndOfStart(outcome, guard, request.section, messages))
+    if (const auto status = EndOfStart(outcome, guard, request.settingsSection, messages))
         return *status;
     WindowLauncher::Guard handed;
     if (outcome == SingleInstanceGuard::Outcome::Unguarded)
@@ -68,7 +68,7 @@ int StartWindowFromConsole(const CommandLineRequest& request, const QString& com
     {
         SingleInstanceGuard guard(settingsFileOf(request));
         const auto outcome = guard.claim();
-        if (const auto status = EndOfStart(outcome, guard, request.section, messages))
+        if (const auto status = EndOfStart(outcome, guard, request.settingsSection, messages))
             return *status;
         // Let go again at once: the windowed program claims the event for itself.
     }

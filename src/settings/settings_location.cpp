@@ -14,24 +14,24 @@ namespace tarrowby {
 
 SettingsLocation NativeSettingsLocation()
 {
-    return [](const QString& section) {
+    return [](const QString& settingsSection) {
 #ifdef Q_OS_WIN
         return std::make_unique<QSettings>(
             QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\%1\\%2")
-                .arg(SettingsApplication, section),
+                .arg(SettingsApplication, settingsSection),
             QSettings::NativeFormat);
 #else
         return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                           SettingsApplication, section);
+                                           SettingsApplication, settingsSection);
 #endif
     };
 }
 
 SettingsLocation SettingsLocationInFolder(const QString& folder)
 {
-    return [folder](const QString& section) {
-        const QString path =
-            QDir(folder).filePath(SettingsApplication + u'/' + section + QLatin1String(".conf"));
+    return [folder](const QString& settingsSection) {
+        const QString path = QDir(folder).filePath(SettingsApplication + u'/' + settingsSection +
+                                                   QLatin1String(".conf"));
         return std::make_unique<QSettings>(path, QSettings::IniFormat);
     };
 }
@@ -40,13 +40,13 @@ QString SettingsSectionFor(const QString& executablePath)
 {
     const QFileInfo info(executablePath);
 #ifdef Q_OS_WIN
-    const QString section = info.completeBaseName();
+    const QString settingsSection = info.completeBaseName();
 #else
     // Programs carry no extension here; a name such as "party.2027" is the whole name.
-    const QString section = info.fileName();
+    const QString settingsSection = info.fileName();
 #endif
     // A launcher may start the program with an empty argv[0].
-    return section.isEmpty() ? DefaultSettingsSection() : section;
+    return settingsSection.isEmpty() ? DefaultSettingsSection() : settingsSection;
 }
 
 } // namespace tarrowby

@@ -14,7 +14,7 @@ namespace tarrowby {
 
 // Opens the store of one settings section. The program uses the per-user native store; tests
 // hand the store one rooted in a temporary folder, so no test touches the user's own settings.
-using SettingsLocation = std::function<std::unique_ptr<QSettings>(const QString& section)>;
+using SettingsLocation = std::function<std::unique_ptr<QSettings>(const QString& settingsSection)>;
 
 // Linux and other Unix: $XDG_CONFIG_HOME/Tarrowby/<section>.conf, keys at the top level.
 // Windows: the per-user registry, under the same key the program has always used, so that

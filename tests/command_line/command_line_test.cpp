@@ -66,8 +66,8 @@ private slots:
     void failedOutput();
 
 private:
-    QString confPath(const QString& section) const;
-    void writeConf(const QString& section, const Settings& settings) const;
+    QString confPath(const QString& settingsSection) const;
+    void writeConf(const QString& settingsSection, const Settings& settings) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeClock m_clock{at(2026, 7, 5, 10, 0, 0)};
@@ -87,21 +87,21 @@ void CommandLineTest::init()
     QVERIFY(m_dir->isValid());
 }
 
-QString CommandLineTest::confPath(const QString& section) const
+QString CommandLineTest::confPath(const QString& settingsSection) const
 {
-    return m_dir->filePath(QStringLiteral("Tarrowby/%1.conf").arg(section));
+    return m_dir->filePath(QStringLiteral("Tarrowby/%1.conf").arg(settingsSection));
 }
 
-void CommandLineTest::writeConf(const QString& section, const Settings& settings) const
+void CommandLineTest::writeConf(const QString& settingsSection, const Settings& settings) const
 {
-    QVERIFY(QDir().mkpath(QFileInfo(confPath(section)).path()));
+    QVERIFY(QDir().mkpath(QFileInfo(confPath(settingsSection)).path()));
     QByteArray contents = "[General]\n";
     for (const auto& [key, value] : settings) {
         const QByteArray text =
             key == "Filename" ? m_dir->filePath(QString::fromUtf8(value)).toUtf8() : value;
         contents += key + '=' + text + '\n';
     }
-    QFile file(confPath(section));
+    QFile file(confPath(settingsSection));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(contents), contents.size());
 }
@@ -109,7 +109,7 @@ void CommandLineTest::writeConf(const QString& section, const Settings& settings
 void CommandLineTest::printing_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("settingsSection");
     QTest::addColumn<Settings>("stored"); // null: no settings file at all
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<int>("status");
@@ -184,16 +184,16 @@ void CommandLineTest::printing_data()
 void CommandLineTest::printing()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, section);
+    QFETCH(QString, settingsSection);
     QFETCH(Settings, stored);
     QFETCH(QByteArray, out);
     QFETCH(int, status);
 
     if (!stored.isEmpty())
-        writeConf(section, stored);
-    const QFileInfo before(confPath(section));
+        writeConf(settingsSection, stored);
+    const QFileInfo before(confPath(settingsSection));
     QByteArray storedBytes;
-    if (QFile file(confPath(section)); file.open(QIODevice::ReadOnly))
+    if (QFile file(confPath(settingsSection)); file.open(QIODevice::ReadOnly))
         storedBytes = file.readAll();
 
     FakeLineOutput stdOut;
@@ -217,19 +217,19 @@ void CommandLineTest::printing()
     }
 
     // Only read: the settings as they were, no signature file, no other file.
-    const QFileInfo after(confPath(section));
+    const QFileInfo after(confPath(settingsSection));
     QCOMPARE(after.exists(), before.exists());
     if (before.exists()) {
         QCOMPARE(after.lastModified(), before.lastModified());
-        QFile file(confPath(section));
+        QFile file(confPath(settingsSection));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), storedBytes);
     }
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("sig.txt"))));
     const QStringList files = QDir(m_dir->filePath(QStringLiteral("Tarrowby")))
                                   .entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
-    QCOMPARE(files,
-             before.exists() ? QStringList(section + QLatin1String(".conf")) : QStringList());
+    QCOMPARE(files, before.exists() ? QStringList(settingsSection + QLatin1String(".conf"))
+                                    : QStringList());
 }
 
 void CommandLineTest::usage_data()

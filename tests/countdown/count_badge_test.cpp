@@ -83,7 +83,7 @@ void CountBadgeTest::followsTheTitle()
 
 void CountBadgeTest::ownedByTheProgramsOwnName_data()
 {
-    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("settingsSection");
     QTest::addColumn<bool>("owns");
 
     QTest::newRow("the program's own name") << QStringLiteral("tarrowby") << true;
@@ -94,9 +94,9 @@ void CountBadgeTest::ownedByTheProgramsOwnName_data()
 
 void CountBadgeTest::ownedByTheProgramsOwnName()
 {
-    QFETCH(QString, section);
+    QFETCH(QString, settingsSection);
     QFETCH(bool, owns);
-    QCOMPARE(OwnsLauncherBadge(section), owns);
+    QCOMPARE(OwnsLauncherBadge(settingsSection), owns);
 }
 
 QTEST_GUILESS_MAIN(CountBadgeTest)

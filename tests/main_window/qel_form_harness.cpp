@@ -94,8 +94,8 @@ QelForm& QelFormHarness::start()
     m_window.reset(new QelForm({
         .clock = clock,
         .settingsLocation =
-            [this](const QString& section) {
-                return SettingsLocationInFolder(settingsFolder)(section);
+            [this](const QString& settingsSection) {
+                return SettingsLocationInFolder(settingsFolder)(settingsSection);
             },
         .fileDialogs = dialogs,
         .messageBoxes = messageBoxes,

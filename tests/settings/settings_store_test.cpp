@@ -34,8 +34,8 @@ private slots:
     void sectionFromExecutable();
 
 private:
-    QString confPath(const QString& section) const;
-    void writeConf(const QString& section, const QByteArray& contents) const;
+    QString confPath(const QString& settingsSection) const;
+    void writeConf(const QString& settingsSection, const QByteArray& contents) const;
     SettingsStore store();
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -49,15 +49,15 @@ void SettingsStoreTest::init()
     QVERIFY(m_dir->isValid());
 }
 
-QString SettingsStoreTest::confPath(const QString& section) const
+QString SettingsStoreTest::confPath(const QString& settingsSection) const
 {
-    return m_dir->filePath(QStringLiteral("Tarrowby/%1.conf").arg(section));
+    return m_dir->filePath(QStringLiteral("Tarrowby/%1.conf").arg(settingsSection));
 }
 
-void SettingsStoreTest::writeConf(const QString& section, const QByteArray& contents) const
+void SettingsStoreTest::writeConf(const QString& settingsSection, const QByteArray& contents) const
 {
-    QVERIFY(QDir().mkpath(QFileInfo(confPath(section)).path()));
-    QFile file(confPath(section));
+    QVERIFY(QDir().mkpath(QFileInfo(confPath(settingsSection)).path()));
+    QFile file(confPath(settingsSection));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(contents), contents.size());
 }
@@ -67,10 +67,10 @@ SettingsStore SettingsStoreTest::store()
     return SettingsStore(SettingsLocationInFolder(m_dir->path()), m_clock, m_locale);
 }
 
-static EventRecord recordFor(const QString& section)
+static EventRecord recordFor(const QString& settingsSection)
 {
     EventRecord record;
-    record.SettingsSection = section;
+    record.SettingsSection = settingsSection;
     return record;
 }
 
@@ -289,7 +289,7 @@ void SettingsStoreTest::unwritableStoreLosesNothing()
 void SettingsStoreTest::sectionFromExecutable_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("settingsSection");
 
     QTest::newRow("installed") << "/usr/bin/tarrowby"
                                << "tarrowby";
@@ -311,8 +311,8 @@ void SettingsStoreTest::sectionFromExecutable_data()
 void SettingsStoreTest::sectionFromExecutable()
 {
     QFETCH(QString, path);
-    QFETCH(QString, section);
-    QCOMPARE(SettingsSectionFor(path), section);
+    QFETCH(QString, settingsSection);
+    QCOMPARE(SettingsSectionFor(path), settingsSection);
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)
