@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "countdown/count_badge.h"
 #include "countdown/countdown_display.h"
 #include "countdown/countdown_ticker.h"
 #include "countdown/event_arrival.h"
@@ -12,6 +11,7 @@
 #include "countdown/signature_file_writer.h"
 #include "settings/settings_location.h"
 #include "settings/settings_store.h"
+#include "window_sizing.h"
 
 #include <QIcon>
 #include <QLocale>
@@ -19,10 +19,10 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace tarrowby {
 
+class DesktopPresence;
 class FileChoosers;
 class FileDialogs;
 class LauncherBadge;
@@ -30,7 +30,6 @@ class MessageBoxes;
 class Notifier;
 class QelFormControls;
 class SecondTimer;
-class TrayPresence;
 class UnitOptions;
 class WindowSizeMemory;
 
@@ -61,10 +60,9 @@ struct QelFormServices
 // The program's main window. Its title is the countdown; it owns the one EventRecord, loads it at
 // construction, ticks once a second and holds the controls through which the user edits it.
 // Most runs stay minimised from start to end, so the controls, and with them the fonts and text
-// layout, are built only when the window is first shown in the normal state. The window manager
-// restores a window at the size it has, though, so the window takes the size of its controls
-// before it is first shown: remembered from an earlier run with the same font, style, resolution
-// and language; else laid out once at the end of the start, after the first signature file.
+// layout, are built only when the window is first shown in the normal state; the window takes
+// their size before it is first shown (WindowSizing). What shows of the countdown beyond the
+// window (tray, dock, notification) is its DesktopPresence.
 class QelForm : public QWidget, public CountdownDisplay
 {
     Q_OBJECT
@@ -108,33 +106,24 @@ protected:
 
 private:
     void startUp();
-    QSize sizeBeforeControls();
-    QSize laidOutSize() const;
-    bool hasFailures() const;
-    void rememberSize();
+    QStringList failures() const;
     void createControls();
     void connectControls();
     void showCreatedControls();
     void ApplyIcon();
     void ShowRecord();
     void SyncUnitOptions();
-    void showRecordTexts();
     void showIconFile();
     void setIconPicture(const QIcon& picture);
     QIcon iconPicture() const;
     void Tick();
     void announceArrival();
-    void showCountBadge();
-    // When the event is reached: the dock icon asks for attention, and the window demands it
-    // from the task bar, until the user restores the window.
-    void askForAttention();
     void applyEdits();
     void undoEdits();
     void resetSettings();
     void endProgram();
     void setWindowPicture();
     void showFailures();
-    void selectForEditing(QObject* field);
 
     QelFormServices m_services;
     EventRecord m_record;
@@ -142,19 +131,18 @@ private:
     CountdownTicker m_ticker;
     EventArrival m_arrival;
     SettingsStore m_store;
+    WindowSizing m_sizing;
+    DesktopPresence* m_presence;
     // Null until the window is first shown in the normal state.
     std::unique_ptr<QelFormControls> m_controls;
     UnitOptions* m_units = nullptr;
     FileChoosers* m_choosers = nullptr;
     // The icon button's picture while there is no button; once it exists, the button holds it.
     QIcon m_iconPicture;
-    TrayPresence* m_tray;
-    // Null for a copy under another name: the dock's number belongs to the program's own name.
-    LauncherBadge* m_launcherBadge = nullptr;
-    // What the badges show; empty until the first tick.
-    std::optional<CountBadge> m_countBadge;
-    SecondTimer* m_timer;
+    // The countdown label's text. Nobody sees the label of a minimised window: it takes the text
+    // when the window comes back.
     QString m_timeDisplay;
+    SecondTimer* m_timer;
     bool m_ended = false;
 };
 

@@ -4,6 +4,8 @@
 
 #include "qel_form_controls.h"
 
+#include "countdown/date_functions.h"
+#include "countdown/event_record.h"
 #include "countdown_label.h"
 #include "desktop/default_icon.h"
 #include "multi_line_box.h"
@@ -13,7 +15,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace tarrowby {
@@ -24,6 +28,8 @@ namespace {
 constexpr int SignatureLines = 5;
 constexpr int FileNameLines = 2;
 constexpr qreal CountdownScale = 1.2;
+// Focus on the date or signature box selects its text from the start, this far at most.
+constexpr int SelectionLength = 9999;
 
 QPlainTextEdit* createBox(QWidget* window, const QString& name, int lines)
 {
@@ -63,6 +69,36 @@ QelFormControls::QelFormControls(QWidget* window)
     setTabOrder();
 }
 
+void QelFormControls::showRecordTexts(const EventRecord& record, const QLocale& locale)
+{
+    DateField->setText(Format(record.EventDate, locale));
+    SignatureField->setPlainText(record.SignatureText);
+    SigFileField->setPlainText(record.SignatureFile);
+    IconFileField->setPlainText(record.IconFile);
+}
+
+void QelFormControls::takeTexts(EventRecord& record) const
+{
+    record.SignatureText = SignatureField->toPlainText();
+    record.SignatureFile = SigFileField->toPlainText();
+    record.IconFile = IconFileField->toPlainText();
+}
+
+void QelFormControls::selectForEditing(const QObject* field)
+{
+    if (field == DateField) {
+        DateField->setSelection(0, qMin(int(DateField->text().size()), SelectionLength));
+        return;
+    }
+    if (field != SignatureField)
+        return;
+    QTextCursor cursor(SignatureField->document());
+    cursor.setPosition(0);
+    cursor.setPosition(qMin(SignatureField->document()->characterCount() - 1, SelectionLength),
+                       QTextCursor::KeepAnchor);
+    SignatureField->setTextCursor(cursor);
+}
+
 void QelFormControls::createCountdownRow(QVBoxLayout* rows)
 {
     TimeDisplay = new CountdownLabel(m_window);
@@ -79,32 +115,32 @@ void QelFormControls::createCountdownRow(QVBoxLayout* rows)
 
 void QelFormControls::createDateRows(QVBoxLayout* rows)
 {
-    Label2 = createLabel(QStringLiteral("Label2"), tr("Event Date:"));
+    EventDateLabel = createLabel(QStringLiteral("EventDateLabel"), tr("Event Date:"));
     DateField = new QLineEdit(m_window);
     DateField->setObjectName(QStringLiteral("DateField"));
-    Label2->setBuddy(DateField);
-    addGroup(rows, Label2)->addWidget(DateField);
+    EventDateLabel->setBuddy(DateField);
+    addGroup(rows, EventDateLabel)->addWidget(DateField);
 }
 
 void QelFormControls::createSignatureRows(QVBoxLayout* rows)
 {
-    UsenetSignature = createLabel(QStringLiteral("UsenetSignature"), tr("Usenet Signature:"));
+    SignatureLabel = createLabel(QStringLiteral("SignatureLabel"), tr("Usenet Signature:"));
     // An invisible spot over the right end of the caption; double-clicking it wipes the settings.
     HiddenReset = createLabel(QStringLiteral("HiddenReset"), QString());
     // As tall as the caption, and no shorter than an empty label asks to be: that is a line with
     // its leading, a pixel more than the caption's text in typefaces with a leading.
     const int side =
-        qMax(UsenetSignature->sizeHint().height(), HiddenReset->minimumSizeHint().height());
+        qMax(SignatureLabel->sizeHint().height(), HiddenReset->minimumSizeHint().height());
     HiddenReset->setFixedSize(side * 3 / 2, side);
 
     auto* caption = new QGridLayout;
     caption->setContentsMargins(0, 0, 0, 0);
-    caption->addWidget(UsenetSignature, 0, 0);
+    caption->addWidget(SignatureLabel, 0, 0);
     caption->addWidget(HiddenReset, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     HiddenReset->raise();
 
     SignatureField = createBox(m_window, QStringLiteral("SignatureField"), SignatureLines);
-    UsenetSignature->setBuddy(SignatureField);
+    SignatureLabel->setBuddy(SignatureField);
 
     auto* group = new QVBoxLayout;
     group->setSpacing(m_window->fontMetrics().lineSpacing() / 6);
@@ -115,15 +151,16 @@ void QelFormControls::createSignatureRows(QVBoxLayout* rows)
 
 void QelFormControls::createSignatureFileRows(QVBoxLayout* rows)
 {
-    Label3 = createLabel(QStringLiteral("Label3"), tr("Signature Filename:"));
+    SignatureFileLabel =
+        createLabel(QStringLiteral("SignatureFileLabel"), tr("Signature Filename:"));
     SigFileField = createFileNameBox(m_window, QStringLiteral("SigFileField"));
-    Label3->setBuddy(SigFileField);
-    addGroup(rows, Label3)->addWidget(SigFileField);
+    SignatureFileLabel->setBuddy(SigFileField);
+    addGroup(rows, SignatureFileLabel)->addWidget(SigFileField);
 }
 
 void QelFormControls::createIconRows(QVBoxLayout* rows)
 {
-    Label1 = createLabel(QStringLiteral("Label1"), tr("Icon Filename:"));
+    IconFileLabel = createLabel(QStringLiteral("IconFileLabel"), tr("Icon Filename:"));
     IconDisplay = new QPushButton(m_window);
     IconDisplay->setObjectName(QStringLiteral("IconDisplay"));
     IconDisplay->setIcon(DefaultIcon());
@@ -131,7 +168,7 @@ void QelFormControls::createIconRows(QVBoxLayout* rows)
     IconDisplay->setToolTip(tr("Choose Icon"));
     IconDisplay->setAccessibleName(tr("Choose Icon"));
     IconFileField = createFileNameBox(m_window, QStringLiteral("IconFileField"));
-    Label1->setBuddy(IconFileField);
+    IconFileLabel->setBuddy(IconFileField);
     // The picture button and the box beside it are as tall as the taller needs, and the button a
     // little wider than tall.
     const int height = qMax(IconFileField->sizeHint().height(), IconDisplay->sizeHint().height());
@@ -141,7 +178,7 @@ void QelFormControls::createIconRows(QVBoxLayout* rows)
     auto* line = new QHBoxLayout;
     line->addWidget(IconDisplay);
     line->addWidget(IconFileField, 1);
-    addGroup(rows, Label1)->addLayout(line);
+    addGroup(rows, IconFileLabel)->addLayout(line);
 }
 
 void QelFormControls::createUnitRow(QVBoxLayout* rows)

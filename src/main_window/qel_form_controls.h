@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <array>
 
@@ -20,6 +21,7 @@ class QWidget;
 
 namespace tarrowby {
 
+struct EventRecord;
 class StatusLine;
 
 // The main window's controls under the names the program gives them, in rows laid out so that the
@@ -33,19 +35,29 @@ public:
     // Builds the controls into `window`, with the tab order, and gives the window a fixed size.
     explicit QelFormControls(QWidget* window);
 
+    // The record's texts into the boxes: the date in the one pattern, the signature and the
+    // two file names.
+    void showRecordTexts(const EventRecord& record, const QLocale& locale);
+    // The signature and the two file names from the boxes into the record. The date is read by
+    // the window, where a text that is no date leaves the date in force.
+    void takeTexts(EventRecord& record) const;
+    // Selects the text of `field` from its start, when it is the date or the signature box, as
+    // focusing either does.
+    void selectForEditing(const QObject* field);
+
     static constexpr int OkIndex = 0;
     static constexpr int UndoIndex = 1;
     static constexpr int ExitIndex = 2;
 
     QLabel* TimeDisplay = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* EventDateLabel = nullptr;
     QLineEdit* DateField = nullptr;
-    QLabel* UsenetSignature = nullptr;
+    QLabel* SignatureLabel = nullptr;
     QLabel* HiddenReset = nullptr;
     QPlainTextEdit* SignatureField = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* SignatureFileLabel = nullptr;
     QPlainTextEdit* SigFileField = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* IconFileLabel = nullptr;
     QPushButton* IconDisplay = nullptr;
     QPlainTextEdit* IconFileField = nullptr;
     QCheckBox* ShowHoursCheck = nullptr;

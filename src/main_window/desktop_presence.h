@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "countdown/count_badge.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QIcon;
+class QWidget;
+
+namespace tarrowby {
+
+class LauncherBadge;
+class Notifier;
+class TrayPresence;
+
+// Where the countdown shows on the desktop beyond the window itself: the tray icon with the
+// countdown as its tool tip and the days as its badge, the days on the dock icon, the
+// announcement when the event comes (a notification, or the tray icon's message where the
+// desktop shows none), and the call for attention from the dock and the task bar until the user
+// has the window back in front.
+class DesktopPresence : public QObject
+{
+public:
+    // Watches `window`, whose parts these are. `notifier` and `launcherBadge` may be null: no
+    // notification service (the tray icon's message stands in), no dock to tell. A click on the
+    // tray icon calls `restoreWindow`.
+    DesktopPresence(QWidget* window, Notifier* notifier, LauncherBadge* launcherBadge,
+                    std::function<void()> restoreWindow);
+
+    void setCountdown(const QString& countdown);
+    void setIcon(const QIcon& icon);
+    // The days on the badges; they are painted and the dock told only when they change.
+    void showCountBadge(const CountBadge& badge);
+    // Announces the event, without waiting for the desktop.
+    void announce(const QString& summary, const QString& body);
+    // Asks for the user's attention, unless the window is in front already, until it is.
+    void askForAttention();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_window;
+    Notifier* m_notifier;
+    LauncherBadge* m_launcherBadge;
+    TrayPresence* m_tray;
+    // What the badges show; empty until the first tick.
+    std::optional<CountBadge> m_countBadge;
+};
+
+} // namespace tarrowby
