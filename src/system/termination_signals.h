@@ -24,10 +24,6 @@ public:
     explicit TerminationSignals(std::function<void()> onSignal, QObject* parent = nullptr);
     ~TerminationSignals() override;
 
-    // False when the handlers could not be set up; the signals then end the program the default
-    // way.
-    bool isActive() const { return m_active; }
-
 private:
     void readSignal();
 
