@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tarrowby {
 
 namespace {

@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: MIT
 
 // The program's command line on Windows, run for real: tarrowby.com (the console companion) and
-// tarrowby.exe (the windowed program) print into a pipe, and --watch ends with status 0 on the
-// console's Ctrl+C and when the pipe's reader goes away.
+// tarrowby.exe (the windowed program) print into a pipe, --watch ends with status 0 on the
+// console's Ctrl+C and when the pipe's reader goes away, and a second start tells why it ends.
 
 #include "settings/settings_location.h"
 #include "settings/settings_store.h"
+#include "single_instance/activation_mailbox.h"
+#include "single_instance/single_instance_guard.h"
 #include "support/fake_clock.h"
 
 #include <QCoreApplication>
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -163,6 +166,7 @@ private slots:
     void watchEnds();
     void eventIsNamedAfterTheProgramFile_data();
     void eventIsNamedAfterTheProgramFile();
+    void secondStartTellsWhyItEnds();
 
 private:
     QString commandLine(const QString& file, const QString& options) const;
@@ -300,6 +304,29 @@ void WindowsConsoleTest::eventIsNamedAfterTheProgramFile()
     const QString said = QString::fromLocal8Bit(run.readAll());
     QVERIFY2(said.contains(QStringLiteral("no event is set for \"%1\"").arg(event)),
              qPrintable(said));
+}
+
+void WindowsConsoleTest::secondStartTellsWhyItEnds()
+{
+    // This test counts the event down, as a running window would: it holds the event and
+    // answers the requests of later starts.
+    const QString name = QStringLiteral("held-%1").arg(QCoreApplication::applicationPid());
+    SingleInstanceGuard running(NativeSettingsLocation()(name)->fileName());
+    QCOMPARE(running.claim(), SingleInstanceGuard::Outcome::First);
+    ActivationMailbox mailbox(running.mailboxPath());
+    QSignalSpy asked(&mailbox, &ActivationMailbox::activationRequested);
+
+    // A plain `tarrowby` at a prompt runs the console companion, which says itself why it ends
+    // (test_console_second_start.py shows the line in a terminal).
+    Run run(QStringLiteral("\"%1\" --name %2")
+                .arg(QDir::toNativeSeparators(program(QStringLiteral("tarrowby.com"))), name),
+            Run::Errors::Read);
+    QVERIFY(run.started());
+    QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty(); }, DeadlineMilliseconds));
+    QCOMPARE(run.exitStatus(), std::optional<DWORD>(0));
+    const QString told = QString::fromLocal8Bit(run.readAll());
+    QCOMPARE(told, name + QStringLiteral(": this event is already being counted down; its window "
+                                         "is brought forward\n"));
 }
 
 QTEST_GUILESS_MAIN(WindowsConsoleTest)
