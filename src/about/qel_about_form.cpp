@@ -95,10 +95,10 @@ void QelAboutForm::createTexts()
 
 void QelAboutForm::createRule()
 {
-    m_line1 = new QFrame(this);
-    m_line1->setObjectName(QStringLiteral("Line1"));
-    m_line1->setFrameShape(QFrame::HLine);
-    m_line1->setFrameShadow(QFrame::Sunken);
+    m_rule = new QFrame(this);
+    m_rule->setObjectName(QStringLiteral("Rule"));
+    m_rule->setFrameShape(QFrame::HLine);
+    m_rule->setFrameShadow(QFrame::Sunken);
 }
 
 void QelAboutForm::createButtons()
@@ -167,7 +167,7 @@ void QelAboutForm::createLayout()
     root->addSpacing(scaled(192));
     root->addLayout(description);
     root->addSpacing(scaled(30));
-    root->addWidget(m_line1);
+    root->addWidget(m_rule);
     root->addSpacing(scaled(180));
     root->addLayout(footer);
     // A fixed border that still fits its texts: the size follows the font, never the user.

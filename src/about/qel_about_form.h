@@ -56,7 +56,7 @@ private:
     QLabel* m_lblTitle = nullptr;
     QLabel* m_lblVersion = nullptr;
     QLabel* m_lblDescription = nullptr;
-    QFrame* m_line1 = nullptr;
+    QFrame* m_rule = nullptr;
     QLabel* m_lblDisclaimer = nullptr;
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdSysInfo = nullptr;
