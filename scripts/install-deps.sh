@@ -18,6 +18,8 @@ build_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-tools-dev qt6-l10n-tools
     qt6-svg-dev libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins
+    # The GNOME Shell extension's legacy form, catalogues and settings schema.
+    python3 gettext libglib2.0-bin
 )
 test_packages=(
     xvfb xauth icewm xdotool x11-utils wmctrl
@@ -31,6 +33,9 @@ test_packages=(
     clang libclang-rt-dev
     dpkg-dev file fakeroot lintian reuse
     python3
+    # The GNOME Shell extension: the shell run headless on Wayland with its own session and
+    # system buses, and gjs with GTK 4 and libadwaita for its modules and settings window.
+    gnome-shell gnome-shell-common gjs xwayland dbus-x11 gir1.2-gtk-4.0 gir1.2-adw-1
 )
 bench_packages=(
     imagemagick

@@ -1,0 +1,329 @@
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
+"""A headless GNOME Shell for a test: its own home and XDG folders, its own session and system
+buses, the extension under test and the test-only Eval helper installed in the private home,
+and the built program on its search path as `tarrowby`.
+
+The shell answers Eval through the helper, so a test reads what the top bar shows; every
+precondition is polled for with a deadline. Nothing touches the user's own home, buses or
+settings, and every process the session starts is ended by its id, or its process group's, when
+the session closes.
+"""
+
+import ast
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import e2e_support as e2e  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+EVAL_HELPER = "tarrowby-test-eval@example.org"
+REQUIRED_TOOLS = ("gnome-shell", "gnome-extensions", "gdbus", "gsettings", "dbus-daemon")
+SCHEMA = "org.gnome.shell.extensions.tarrowby"
+
+# Extension states as the shell's extension manager numbers them.
+ENABLED = 1
+DISABLED = 2
+
+# Every indicator's countdown line, by its status-area role, and the texts of its menu.
+READ_TOP_BAR = """(() => {
+    const Main = imports.ui.main;
+    const labels = (actor, found) => {
+        if (actor.has_style_class_name?.('tarrowby-countdown'))
+            found.push(actor.text);
+        for (const child of actor.get_children())
+            labels(child, found);
+        return found;
+    };
+    const result = {};
+    for (const [role, indicator] of Object.entries(Main.panel.statusArea)) {
+        if (!role.startsWith(UUID))
+            continue;
+        const menu = indicator.menu._getMenuItems()
+            .filter(item => item.visible && item.label?.text).map(item => item.label.text);
+        result[role] = {line: labels(indicator, [])[0] ?? null, menu};
+    }
+    return result;
+})()"""
+
+# Actors the extension made, wherever they are: in the top bar, or menus in the ui group.
+COUNT_LEFTOVERS = """(() => {
+    let count = 0;
+    const walk = actor => {
+        if ((actor.get_style_class_name?.() ?? '').split(' ').some(c => c.startsWith('tarrowby-')))
+            count++;
+        for (const child of actor.get_children())
+            walk(child);
+    };
+    walk(global.stage);
+    return count + Object.keys(imports.ui.main.panel.statusArea)
+        .filter(role => role.startsWith(UUID)).length;
+})()"""
+
+
+def children_of(pid):
+    """The processes whose parent is pid, as (pid, argv) pairs."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat", encoding="utf-8", errors="replace") as f:
+                stat = f.read()
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                argv = [part.decode(errors="replace") for part in f.read().split(b"\0") if part]
+        except OSError:
+            continue
+        # The command name in parentheses may hold spaces; the parent follows the state.
+        parent = int(stat.rsplit(")", 1)[1].split()[1])
+        if parent == pid:
+            found.append((int(entry), argv))
+    return found
+
+
+class ShellSession:
+    """Use as a context manager. program is the built tarrowby; extension the folder the build
+    put the extension together in, or None to use one installed on the system."""
+
+    def __init__(self, program, extension, uuid, language="C"):
+        missing = [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
+        if missing:
+            e2e.fail(f"missing {', '.join(missing)}; {e2e.INSTALL_HINT}")
+        self.uuid = uuid
+        self.program = os.path.abspath(program)
+        self.root = tempfile.mkdtemp(prefix="tarrowby-shell-")
+        self.home = os.path.join(self.root, "home")
+        self.config = os.path.join(self.home, ".config")
+        self.bin = os.path.join(self.root, "bin")
+        runtime = os.path.join(self.root, "runtime")
+        for folder in (self.config, self.bin):
+            os.makedirs(folder)
+        os.makedirs(runtime, mode=0o700)
+        self._processes = []
+        self.shell = None
+        self.env = {
+            "PATH": f"{self.bin}:{os.environ.get('PATH', '/usr/bin:/bin')}",
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": self.config,
+            "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
+            "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
+            "XDG_RUNTIME_DIR": runtime,
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+            "LANGUAGE": language,
+            "TZ": "UTC",
+            # A window the menu opens runs without a display.
+            "QT_QPA_PLATFORM": "offscreen",
+        }
+        self.env.update({key: value for key, value in os.environ.items()
+                         if key in e2e.SANITIZER_OPTIONS})
+        self.extensions = os.path.join(self.env["XDG_DATA_HOME"], "gnome-shell", "extensions")
+        shutil.copytree(os.path.join(HERE, "eval_helper"),
+                        os.path.join(self.extensions, EVAL_HELPER))
+        self.schemas = None
+        if extension:
+            shutil.copytree(extension, os.path.join(self.extensions, uuid))
+            self.schemas = os.path.join(extension, "schemas")
+        self.install_program()
+        try:
+            self._start_buses()
+            self._settings()
+        except BaseException:
+            self.close()
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def install_program(self):
+        """Puts the built program on the shell's search path under its own name."""
+        link = os.path.join(self.bin, "tarrowby")
+        if not os.path.lexists(link):
+            os.symlink(self.program, link)
+
+    def uninstall_program(self):
+        os.remove(os.path.join(self.bin, "tarrowby"))
+
+    def _bus(self, name):
+        daemon = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
+            env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+            start_new_session=True)
+        self._processes.append(daemon)
+        address = daemon.stdout.readline().strip()
+        daemon.stdout.close()
+        if not address:
+            raise AssertionError(f"the private {name} bus did not start")
+        return address
+
+    def _start_buses(self):
+        # The shell wants a system bus where systemd's seat folder exists; an empty one does.
+        self.env["DBUS_SYSTEM_BUS_ADDRESS"] = self._bus("system")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._bus("session")
+
+    def _settings(self):
+        enabled = [EVAL_HELPER, self.uuid]
+        self.gsettings("org.gnome.shell", "enabled-extensions", repr(enabled))
+        # No welcome tour over the top bar.
+        self.gsettings("org.gnome.shell", "welcome-dialog-last-shown-version", "'999'")
+
+    def write_event(self, name, when, seconds=True):
+        """Settings for the event name as its window would have left them: the event at the
+        datetime when, shown with hours, minutes and seconds or in days alone."""
+        shown = "1" if seconds else "0"
+        e2e.write_settings(os.path.join(self.config, "Tarrowby", f"{name}.conf"), {
+            "StartDate": (f"{when:%B} {when.day}, {when.year}  {(when.hour + 11) % 12 + 1}:"
+                          f"{when:%M:%S %p}"),
+            "Signature": "I Can't Wait!",
+            "Filename": os.path.join(self.home, f"{name}.txt"),
+            "ShowHours": shown,
+            "ShowMinutes": shown,
+            "ShowSeconds": shown,
+            "Icon": "",
+        })
+
+    def gsettings(self, schema, key, value):
+        argv = ["gsettings"]
+        if schema == SCHEMA and self.schemas:
+            argv += ["--schemadir", self.schemas]
+        self.run(argv + ["set", schema, key, value])
+
+    def set_events(self, names):
+        self.gsettings(SCHEMA, "events", repr(list(names)) if names else "@as []")
+
+    def start(self):
+        """Starts the shell with the settings so far and waits until it answers Eval."""
+        log = open(os.path.join(self.root, "gnome-shell.log"), "ab")
+        self.shell = subprocess.Popen(
+            ["gnome-shell", "--headless", "--virtual-monitor", "1280x800", "--wayland",
+             "--no-x11"],
+            env=self.env, stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+        self._processes.append(self.shell)
+        log.close()
+        e2e.wait_for("the shell on the session bus", self._shell_on_bus, timeout=60, interval=0.1)
+        e2e.wait_for("the shell to answer Eval", lambda: self._try_eval("true"), timeout=30,
+                     interval=0.1)
+
+    def _shell_on_bus(self):
+        if self.shell.poll() is not None:
+            raise AssertionError(f"the shell ended with status {self.shell.returncode}")
+        reply = self.run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus",
+                          "--object-path", "/org/freedesktop/DBus", "--method",
+                          "org.freedesktop.DBus.NameHasOwner", "org.gnome.Shell"], check=False)
+        return reply.stdout.strip() == "(true,)"
+
+    def _try_eval(self, code):
+        reply = self.run(["gdbus", "call", "--session", "--dest", "org.gnome.Shell",
+                          "--object-path", "/org/gnome/Shell", "--method",
+                          "org.gnome.Shell.Eval", code], check=False)
+        if reply.returncode != 0:
+            return None
+        # gdbus prints the reply as a GVariant (true, '...'), whose strings Python reads too.
+        ok, value = ast.literal_eval(reply.stdout.strip().replace("(true,", "(True,", 1)
+                                     .replace("(false,", "(False,", 1))
+        return (ok, value) if ok else None
+
+    def eval(self, code):
+        """Runs JavaScript in the shell, with UUID bound to the extension's, and returns its
+        value."""
+        wrapped = f"(() => {{ const UUID = {json.dumps(self.uuid)}; return {code}; }})()"
+        result = self._try_eval(wrapped)
+        if result is None:
+            raise AssertionError(f"Eval failed for {code[:80]!r}")
+        return json.loads(result[1]) if result[1] else None
+
+    def extension_state(self):
+        return self.eval("(() => { const e = imports.ui.main.extensionManager.lookup(UUID); "
+                         "return e ? [e.state, `${e.error ?? ''}`] : null; })()")
+
+    def wait_for_state(self, state):
+        def reached():
+            found = self.extension_state()
+            if found and found[1]:
+                raise AssertionError(f"the extension failed: {found[1]}")
+            return found and found[0] == state
+        e2e.wait_for(f"the extension in state {state}", reached, timeout=20, interval=0.1)
+
+    def enable(self):
+        self.run(["gnome-extensions", "enable", self.uuid])
+        self.wait_for_state(ENABLED)
+
+    def disable(self):
+        self.run(["gnome-extensions", "disable", self.uuid])
+        self.wait_for_state(DISABLED)
+
+    def top_bar(self):
+        """{role: {"line": the countdown label's text, "menu": the visible menu texts}}."""
+        return self.eval(READ_TOP_BAR)
+
+    def leftovers(self):
+        return self.eval(COUNT_LEFTOVERS)
+
+    def children(self):
+        """The shell's child processes that run the program, as (pid, argv) pairs."""
+        return [(pid, argv) for pid, argv in children_of(self.shell.pid)
+                if argv and os.path.basename(argv[0]) == "tarrowby"]
+
+    def print_line(self, name=None):
+        """What `tarrowby --print` prints for the event, in the shell's environment."""
+        argv = [self.program, "--print"] + (["--name", name] if name else [])
+        return self.run(argv, check=False).stdout.rstrip("\n")
+
+    def screenshot(self, path):
+        """A picture of the top bar, taken by the shell itself."""
+        path = os.path.abspath(path)
+        height = self.eval("imports.ui.main.panel.height")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        self.run(["gdbus", "call", "--session", "--dest", "org.gnome.Shell.Screenshot",
+                  "--object-path", "/org/gnome/Shell/Screenshot", "--method",
+                  "org.gnome.Shell.Screenshot.ScreenshotArea", "0", "0", "1280", str(height),
+                  "false", path])
+        e2e.wait_for("the screenshot file", lambda: os.path.getsize(path) > 0
+                     if os.path.exists(path) else False)
+
+    def run(self, argv, check=True, **kwargs):
+        result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=60,
+                                **kwargs)
+        if check and result.returncode != 0:
+            raise AssertionError(f"{' '.join(argv)} failed ({result.returncode}):\n"
+                                 f"{result.stdout}{result.stderr}")
+        return result
+
+    def log(self):
+        return e2e.read_text(os.path.join(self.root, "gnome-shell.log")) or ""
+
+    def close(self):
+        # The shell ends on SIGTERM, with a crash report of its own that says nothing here. The
+        # buses' process groups take the services they started with them.
+        for process in reversed(self._processes):
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def main(test):
+    """Runs test() and reports the outcome as ctest reads it."""
+    try:
+        test()
+    except AssertionError as error:
+        e2e.fail(error)
+    print("PASS")

@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
+"""The extension in a headless GNOME Shell 43: the top bar shows the line `tarrowby --print`
+prints, for the program's own event and for further events from the settings (one counted in
+days alone, one already passed), and it moves each second; a picture of the top bar goes into
+the build folder. The menu opens the event's window through the program. Disabled, the top bar
+holds nothing of the extension and the shell no child of it; five enable and disable cycles
+leave nothing behind either.
+
+    test_top_bar.py <tarrowby> <extension folder, or "system"> <uuid> <picture path>
+
+With "system", the shell finds the extension where a package installed it.
+"""
+
+import os
+import sys
+import time
+from datetime import datetime, timedelta, timezone
+
+import shell_session
+from shell_session import ShellSession, e2e
+
+CYCLES = 5
+# The session speaks English.
+OPEN_WINDOW = "Open the Event’s Window"
+
+
+def role(uuid, name=None):
+    return f"{uuid}/{name}" if name else uuid
+
+
+def wait_for_print_line(session, uuid, name=None):
+    """Waits until the top bar shows what --print prints, read on both sides of the print so
+    that the turn of a second between two readings is no mismatch; returns the line."""
+    def same():
+        before = session.top_bar().get(role(uuid, name), {}).get("line")
+        printed = session.print_line(name)
+        after = session.top_bar().get(role(uuid, name), {}).get("line")
+        return printed if printed and printed in (before, after) else None
+    return e2e.wait_for(f"the top bar to show --print's line for {name or 'tarrowby'}", same,
+                        timeout=20)
+
+
+def check_moves_each_second(session, uuid, name, step):
+    """Four lines one after the other, each one second on from the last (step -1 counts down,
+    +1 counts the time since a passed event)."""
+    seen = []
+
+    def four_lines():
+        line = session.top_bar()[role(uuid, name)]["line"]
+        if not seen or seen[-1] != line:
+            seen.append(line)
+        return len(seen) >= 4
+    e2e.wait_for(f"four lines of {name or 'tarrowby'}", four_lines, timeout=10)
+    seconds = [e2e.countdown_seconds(line) for line in seen]
+    assert None not in seconds, f"not countdown lines: {seen}"
+    steps = [later - earlier for earlier, later in zip(seconds, seconds[1:])]
+    assert steps == [step] * 3, f"the line did not move by one second at a time: {seen}"
+
+
+def check_window_item(session, uuid):
+    """The menu's first action starts the program with the event's name, which opens (here,
+    without a display, offscreen) the window of that event."""
+    menu = session.top_bar()[role(uuid, "holiday")]["menu"]
+    assert OPEN_WINDOW in menu, menu
+    session.eval(f"""(() => {{
+        const indicator = imports.ui.main.panel.statusArea[UUID + '/holiday'];
+        const item = indicator.menu._getMenuItems().find(i => i.label?.text === {OPEN_WINDOW!r});
+        item.activate(imports.gi.Clutter.get_current_event());
+        return true;
+    }})()""")
+    window = e2e.wait_for("the event's window to start", lambda: [
+        pid for pid, argv in session.children() if argv[1:] == ["--name", "holiday"]])
+    return window[0]
+
+
+def check_gone(session, what):
+    e2e.wait_for(f"no child of the extension after {what}", lambda: not session.children())
+    leftovers = session.leftovers()
+    assert leftovers == 0, f"{leftovers} actors or status-area entries left after {what}"
+
+
+def test(program, extension, uuid, picture):
+    with ShellSession(program, None if extension == "system" else extension, uuid) as session:
+        try:
+            now = datetime.now(timezone.utc)
+            session.write_event("tarrowby", now + timedelta(days=30, hours=5))
+            session.write_event("holiday", now + timedelta(days=12), seconds=False)
+            session.write_event("past", now - timedelta(days=3, hours=2))
+            session.set_events(["holiday", "past"])
+            session.start()
+            session.wait_for_state(shell_session.ENABLED)
+
+            for name in (None, "holiday", "past"):
+                line = wait_for_print_line(session, uuid, name)
+                print(f"{name or 'tarrowby'}: {line}")
+            assert session.print_line("holiday") == "12 Days To Go!", (
+                session.print_line("holiday"))
+            check_moves_each_second(session, uuid, None, -1)
+            check_moves_each_second(session, uuid, "past", +1)
+            watches = sorted(argv[1:] for _, argv in session.children())
+            assert watches == [["--print", "--watch"],
+                               ["--print", "--watch", "--name", "holiday"],
+                               ["--print", "--watch", "--name", "past"]], watches
+
+            session.screenshot(picture)
+            print(f"The top bar: {picture}")
+
+            # The window belongs to the user, not to the extension: it stays, and goes here.
+            window = check_window_item(session, uuid)
+            os.kill(window, 15)
+            e2e.wait_for("the window to end", lambda: window not in dict(session.children()))
+
+            session.disable()
+            assert session.top_bar() == {}, session.top_bar()
+            check_gone(session, "disabling")
+
+            for cycle in range(CYCLES):
+                session.enable()
+                wait_for_print_line(session, uuid, "holiday")
+                e2e.wait_for("three watches", lambda: len(session.children()) == 3)
+                session.disable()
+                check_gone(session, f"cycle {cycle + 1}")
+        except BaseException:
+            print(session.log()[-20000:], file=sys.stderr)
+            raise
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 5:
+        e2e.fail(f"usage: {sys.argv[0]} <built tarrowby> <extension folder> <uuid> <picture>")
+    started = time.monotonic()
+    shell_session.main(lambda: test(*sys.argv[1:]))
+    print(f"{time.monotonic() - started:.1f} s")

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
+"""What the top bar says when there is no countdown to show, in a German session, each in the
+words of the extension's German catalogue: a name with no event says how to set one, and shows
+the countdown once it is set; a name the program refuses says so with the program's own words;
+a countdown whose program ends is started again after waits that grow; and with no program on
+the search path it says that it is not installed, until the program is back. None of it
+floods the journal.
+
+    test_top_bar_states.py <built tarrowby> <extension folder> <uuid> <gettext domain>
+"""
+
+import gettext
+import os
+import signal
+import sys
+import time
+from datetime import datetime, timedelta, timezone
+
+import shell_session
+from shell_session import ShellSession, e2e
+
+LANGUAGE = "de"
+# A wait may end a little early by the clock the test reads, never by half a second.
+SLACK = 0.5
+
+
+def state(session, uuid, name=None):
+    return session.top_bar().get(f"{uuid}/{name}" if name else uuid) or {}
+
+
+def wait_for_label(session, uuid, name, text):
+    e2e.wait_for(f"{name or 'tarrowby'} to show {text!r}",
+                 lambda: state(session, uuid, name).get("line") == text, timeout=20)
+
+
+def wait_for_countdown(session, uuid, name=None):
+    def same():
+        printed = session.print_line(name)
+        return printed and state(session, uuid, name).get("line") == printed
+    e2e.wait_for(f"the countdown of {name or 'tarrowby'}", same, timeout=20)
+
+
+def own_watch(session):
+    found = [pid for pid, argv in session.children() if argv[1:] == ["--print", "--watch"]]
+    return found[0] if found else None
+
+
+def check_restarts(session, uuid, words):
+    """Ends the program under the top bar three times: the program is started again after a
+    wait twice the last, and during the longest wait the top bar says that the countdown
+    stopped."""
+    waits = []
+    for attempt in range(3):
+        old = e2e.wait_for("the own event's watch", lambda: own_watch(session))
+        os.kill(old, signal.SIGTERM)
+        ended = time.monotonic()
+        if attempt == 2:
+            wait_for_label(session, uuid, None, words("Countdown stopped"))
+        new = e2e.wait_for("a new watch", lambda: (own_watch(session) or old) != old
+                           and own_watch(session), timeout=30, interval=0.02)
+        waits.append(time.monotonic() - ended)
+        assert new != old
+    print(f"restarted after {', '.join(f'{wait:.2f}' for wait in waits)} s")
+    for wait, least in zip(waits, (1, 2, 4)):
+        assert least - SLACK <= wait <= least + 3, f"waits {waits}, wanted 1, 2 and 4 s"
+    wait_for_countdown(session, uuid)
+
+
+def test(program, extension, uuid, domain):
+    catalogue = gettext.translation(domain, os.path.join(extension, "locale"), [LANGUAGE])
+    words = catalogue.gettext
+    assert words("No event set") != "No event set", "the German catalogue lacks the words"
+
+    with ShellSession(program, extension, uuid, language=LANGUAGE) as session:
+        try:
+            session.write_event("tarrowby", datetime.now(timezone.utc) + timedelta(days=2))
+            session.set_events(["nosuch", "bad/name"])
+            session.start()
+            session.wait_for_state(shell_session.ENABLED)
+            wait_for_countdown(session, uuid)
+
+            wait_for_label(session, uuid, "nosuch", words("No event set"))
+            menu = state(session, uuid, "nosuch")["menu"]
+            how = words("No event is set for “%s” yet. Choose Open the Event’s Window, set the "
+                        "event date there and press OK. The countdown appears here within "
+                        "half a minute.").replace("%s", "nosuch")
+            assert how in menu and words("Open the Event’s Window") in menu, menu
+
+            wait_for_label(session, uuid, "bad/name", words("Unusable event name"))
+            # The program's own complaint, in its own German, follows the extension's words.
+            menu = state(session, uuid, "bad/name")["menu"]
+            said = words("Tarrowby does not take “%s” as the name of an event. Change it in the "
+                         "settings.").replace("%s", "bad/name")
+            assert any(text.startswith(f"{said}\n\ntarrowby: ") and "--name" in text
+                       for text in menu), menu
+            assert words("Open the Event’s Window") not in menu, menu
+
+            check_restarts(session, uuid, words)
+
+            # Once the event is set, trying again at once shows it.
+            session.write_event("nosuch", datetime.now(timezone.utc) + timedelta(hours=7))
+            session.eval(f"""(() => {{
+                const menu = imports.ui.main.panel.statusArea[UUID + '/nosuch'].menu;
+                menu._getMenuItems().find(i => i.label?.text === {words('Try Again Now')!r})
+                    .activate(imports.gi.Clutter.get_current_event());
+                return true;
+            }})()""")
+            wait_for_countdown(session, uuid, "nosuch")
+
+            # Without the program every event says so, and counts again soon after it is back.
+            session.disable()
+            session.uninstall_program()
+            session.enable()
+            wait_for_label(session, uuid, None, words("Tarrowby is not installed"))
+            wait_for_label(session, uuid, "nosuch", words("Tarrowby is not installed"))
+            menu = state(session, uuid)["menu"]
+            assert words("The tarrowby program is not installed, or not on the search path. "
+                         "Install it, then choose Try Again Now.") in menu, menu
+            session.install_program()
+            wait_for_countdown(session, uuid)
+            wait_for_countdown(session, uuid, "nosuch")
+
+            # One line for each change from counting to a failure, not one for each retry.
+            journal = [line for line in session.log().splitlines() if "Tarrowby:" in line]
+            assert len(journal) <= 12, "\n".join(journal)
+        except BaseException:
+            print(session.log()[-20000:], file=sys.stderr)
+            raise
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 5:
+        e2e.fail(f"usage: {sys.argv[0]} <built tarrowby> <extension folder> <uuid> <domain>")
+    started = time.monotonic()
+    shell_session.main(lambda: test(*sys.argv[1:]))
+    print(f"{time.monotonic() - started:.1f} s")
