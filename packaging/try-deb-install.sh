@@ -4,10 +4,12 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Builds the .deb from a build folder, installs it on this machine with apt (dependencies
-# included), runs the first-run end-to-end check against the installed /usr/bin/tarrowby, and
-# purges the package again unless it was installed before, checking that none of its files stay. It changes the system, so it is not
-# part of the test suite: run it on a machine you may change (root or sudo).
+# Builds both .deb files from a build folder, installs them on this machine with apt
+# (dependencies included), runs the first-run end-to-end check against the installed
+# /usr/bin/tarrowby and the top-bar check against the installed GNOME Shell extension, enabled in
+# a headless shell, and purges the packages again unless they were installed before, checking
+# that none of their files stay. It changes the system, so it is not part of the test suite: run
+# it on a machine you may change (root or sudo).
 #
 #   packaging/try-deb-install.sh [build folder, default build]
 set -euo pipefail
@@ -18,38 +20,49 @@ sudo_cmd=()
 if [[ "$(id -u)" != 0 ]]; then
     sudo_cmd=(sudo)
 fi
+packages=(tarrowby gnome-shell-extension-tarrowby)
+uuid=tarrowby@example.org
 
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
-debs=("$out"/*.deb)
-deb="${debs[0]}"
-echo "== Package: $(basename "$deb")"
-dpkg-deb -f "$deb" Depends Recommends
+debs=()
+for package in "${packages[@]}"; do
+    debs+=("$(ls "$out/${package}"_*.deb)")
+    echo "== Package: $(basename "${debs[-1]}")"
+    dpkg-deb -f "${debs[-1]}" Depends Recommends
+done
 
-was_installed=no
-if dpkg-query -W -f='${Status}' tarrowby 2>/dev/null | grep -q "install ok installed"; then
-    was_installed=yes
-fi
+not_installed=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        not_installed+=("$package")
+    fi
+done
 
 echo "== Installing"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "$deb"
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${debs[@]}"
 installed="$(command -v tarrowby)"
 echo "== Installed program: $installed"
+echo "== Installed extension: $(gnome-extensions info "$uuid" 2>/dev/null | head -n 1 || true)"
 
 status=0
 # The check sets the program's clock with the build's clock preload.
 TARROWBY_E2E_CLOCK_PRELOAD="$build/tests/e2e/libtarrowby_e2e_clock.so" \
     python3 tests/e2e/test_first_run.py "$installed" || status=$?
+# The extension as the package installed it, enabled in a headless shell with the installed
+# program; its picture of the top bar stays beside the build.
+python3 tests/gnome_shell/test_top_bar.py "$installed" system "$uuid" \
+    "$build/Testing/gnome-shell-top-bar-installed.png" || status=$?
 
-if [[ "$was_installed" == no ]]; then
-    # Folders such as /usr/share/man are shared with other packages; the files are the package's.
-    mapfile -t files < <(dpkg -L tarrowby | while read -r path; do
+if ((${#not_installed[@]} > 0)); then
+    # Folders such as /usr/share/man are shared with other packages; the files are the packages'.
+    mapfile -t files < <(dpkg -L "${not_installed[@]}" | while read -r path; do
         [[ -d "$path" ]] || echo "$path"
     done)
-    echo "== Purging the package again"
-    "${sudo_cmd[@]}" apt-get purge -y -q tarrowby >/dev/null
+    echo "== Purging ${not_installed[*]} again"
+    "${sudo_cmd[@]}" apt-get purge -y -q "${not_installed[@]}" >/dev/null
     for path in "${files[@]}"; do
         if [[ -e "$path" || -L "$path" ]]; then
             echo "FAIL: $path is left after the purge"

@@ -2,9 +2,9 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""What the package tests share: CPack's .deb built from a build folder into a folder of the
-test's own, so that tests running side by side never share CPack's staging tree, and the skip
-where a checking tool is not installed."""
+"""What the package tests share: CPack's two .deb files built from a build folder into a folder
+of the test's own, so that tests running side by side never share CPack's staging tree, and the
+skip where a checking tool is not installed."""
 
 import glob
 import os
@@ -22,14 +22,20 @@ def skip_unless_installed(tool):
         sys.exit(SKIP)
 
 
-def build_deb(build_dir, out_dir):
-    """Builds the .deb into out_dir and returns its path."""
+# The packages one cpack run makes: the program, and the GNOME Shell extension that shows its
+# countdown in the top bar.
+PROGRAM = "tarrowby"
+EXTENSION = "gnome-shell-extension-tarrowby"
+
+
+def build_debs(build_dir, out_dir):
+    """Builds the packages into out_dir and returns their paths by package name."""
     cpack = subprocess.run(["cpack", "--config", os.path.join(build_dir, "CPackConfig.cmake"),
                             "-B", out_dir], capture_output=True, text=True, timeout=300)
     assert cpack.returncode == 0, f"cpack failed:\n{cpack.stdout}{cpack.stderr}"
-    debs = glob.glob(os.path.join(out_dir, "*.deb"))
-    assert len(debs) == 1, f"cpack made {debs}"
-    return debs[0]
+    debs = {deb_field(path, "Package"): path for path in glob.glob(os.path.join(out_dir, "*.deb"))}
+    assert sorted(debs) == sorted([PROGRAM, EXTENSION]), f"cpack made {debs}"
+    return debs
 
 
 def deb_field(deb, name):

@@ -4,10 +4,11 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""CPack's .deb as a Debian maintainer checks it: lintian finds no error and no warning; the
-copyright file, the changelog and the manual page are in it, the changelog's newest entry is the
-package's version, and nothing is installed outside the places that belong to the program.
-Needs no display. Skipped, with exit code 77, where lintian is not installed."""
+"""CPack's two packages as a Debian maintainer checks them: lintian finds no error and no
+warning in either; each has its copyright file and changelogs (and the program its manual page),
+each changelog's newest entry is its package's version, and nothing is installed outside the
+places that belong to the program or to the GNOME Shell extension. Needs no display. Skipped,
+with exit code 77, where lintian is not installed."""
 
 import gzip
 import os
@@ -17,21 +18,37 @@ import subprocess
 import sys
 import tempfile
 
-from package_support import build_deb, deb_field, skip_unless_installed
+from package_support import EXTENSION, PROGRAM, build_debs, deb_field, skip_unless_installed
 
-DOC = "usr/share/doc/tarrowby"
-
-# Where the package may put files: the program, private folders for its modules and its
-# translations, and the program's entries in shared folders. A header, a static library or CMake's
-# package files turning up here would be an install rule gone astray.
-ALLOWED = re.compile(r"""usr/bin/tarrowby
-    | usr/lib/(?:[^/]+/)?tarrowby/[^/]+
-    | usr/share/applications/org\.example\.Tarrowby\.desktop
-    | usr/share/metainfo/org\.example\.Tarrowby\.metainfo\.xml
-    | usr/share/icons/hicolor/[^/]+/apps/org\.example\.Tarrowby\.(?:png|svg)
-    | usr/share/man/man1/tarrowby\.1\.gz
-    | usr/share/tarrowby/translations/tarrowby_[a-zA-Z_]+\.qm
-    | usr/share/doc/tarrowby/[^/]+""", re.VERBOSE)
+# Where each package may put files: the program, private folders for its modules and its
+# translations, and the program's entries in shared folders; the extension's folder and its
+# settings schema. A header, a static library, CMake's package files or a compiled schema
+# turning up here would be an install rule gone astray.
+PACKAGES = {
+    PROGRAM: {
+        "doc": "usr/share/doc/tarrowby",
+        "wanted": ["usr/share/man/man1/tarrowby.1.gz"],
+        "allowed": re.compile(r"""usr/bin/tarrowby
+            | usr/lib/(?:[^/]+/)?tarrowby/[^/]+
+            | usr/share/applications/org\.example\.Tarrowby\.desktop
+            | usr/share/metainfo/org\.example\.Tarrowby\.metainfo\.xml
+            | usr/share/icons/hicolor/[^/]+/apps/org\.example\.Tarrowby\.(?:png|svg)
+            | usr/share/man/man1/tarrowby\.1\.gz
+            | usr/share/tarrowby/translations/tarrowby_[a-zA-Z_]+\.qm
+            | usr/share/doc/tarrowby/[^/]+""", re.VERBOSE),
+    },
+    EXTENSION: {
+        "doc": "usr/share/doc/gnome-shell-extension-tarrowby",
+        "wanted": ["usr/share/gnome-shell/extensions/tarrowby@example.org/metadata.json",
+                   "usr/share/glib-2.0/schemas/org.gnome.shell.extensions.tarrowby.gschema.xml"],
+        "allowed": re.compile(r"""usr/share/gnome-shell/extensions/tarrowby@example\.org/
+                (?:[a-z]+\.(?:js|json|css) | (?:extension|prefs)/__init__\.js
+                 | (?:lib|legacy)/[a-zA-Z]+\.js
+                 | locale/[a-zA-Z_]+/LC_MESSAGES/tarrowby-gnome-shell\.mo)
+            | usr/share/glib-2.0/schemas/org\.gnome\.shell\.extensions\.tarrowby\.gschema\.xml
+            | usr/share/doc/gnome-shell-extension-tarrowby/[^/]+""", re.VERBOSE),
+    },
+}
 
 
 def files_in(deb):
@@ -45,16 +62,19 @@ def files_in(deb):
     return files
 
 
-def check_contents(deb, unpacked):
+def check_contents(name, deb, unpacked):
+    places = PACKAGES[name]
+    doc = places["doc"]
     files = files_in(deb)
-    for wanted in (f"{DOC}/copyright", f"{DOC}/changelog.Debian.gz",
-                   "usr/share/man/man1/tarrowby.1.gz"):
-        assert wanted in files, f"the package lacks {wanted}"
-    stray = [path for path in files if not ALLOWED.fullmatch(path)]
-    assert not stray, f"files outside the program's places: {stray}"
+    for wanted in [f"{doc}/copyright", f"{doc}/changelog.gz", f"{doc}/changelog.Debian.gz",
+                   *places["wanted"]]:
+        assert wanted in files, f"{name} lacks {wanted}"
+    stray = [path for path in files if not places["allowed"].fullmatch(path)]
+    assert not stray, f"files outside the places of {name}: {stray}"
 
+    os.makedirs(unpacked)
     subprocess.run(["dpkg-deb", "-x", deb, unpacked], check=True)
-    with gzip.open(os.path.join(unpacked, DOC, "changelog.Debian.gz"), "rt") as f:
+    with gzip.open(os.path.join(unpacked, doc, "changelog.Debian.gz"), "rt") as f:
         changelog = f.read()
     plain = os.path.join(unpacked, "changelog.Debian")
     with open(plain, "w", encoding="utf-8") as f:
@@ -64,14 +84,14 @@ def check_contents(deb, unpacked):
     assert newest.returncode == 0, f"dpkg-parsechangelog failed:\n{newest.stderr}"
     version = deb_field(deb, "Version")
     assert newest.stdout.strip() == version, (
-        f"the changelog's newest entry is {newest.stdout.strip()}, the package is {version}: "
+        f"the changelog's newest entry is {newest.stdout.strip()}, {name} is {version}: "
         "add an entry to packaging/changelog.Debian")
 
 
-def check_lintian(deb):
-    # Overrides shipped in the package count; a user's own lintian configuration does not.
+def check_lintian(debs):
+    # Overrides shipped in the packages count; a user's own lintian configuration does not.
     result = subprocess.run(["lintian", "--no-cfg", "--display-info", "--pedantic",
-                             "--tag-display-limit", "0", deb],
+                             "--tag-display-limit", "0", *debs],
                             capture_output=True, text=True, timeout=600)
     print(result.stdout, end="")
     problems = [line for line in result.stdout.splitlines() if line.startswith(("E:", "W:"))]
@@ -86,9 +106,11 @@ def main():
     skip_unless_installed("lintian")
     root = tempfile.mkdtemp(prefix="tarrowby-lintian-")
     try:
-        deb = build_deb(sys.argv[1], os.path.join(root, "package"))
-        check_contents(deb, os.path.join(root, "unpacked"))
-        check_lintian(deb)
+        debs = build_debs(sys.argv[1], os.path.join(root, "package"))
+        for name, deb in debs.items():
+            print(f"{name}: {os.path.basename(deb)}")
+            check_contents(name, deb, os.path.join(root, "unpacked", name))
+        check_lintian(debs.values())
     except AssertionError as error:
         sys.exit(f"FAIL: {error}")
     finally:

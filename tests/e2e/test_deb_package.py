@@ -4,27 +4,59 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""CPack's .deb: named and versioned as the project, with its library dependencies worked out,
-installable on this system (apt's simulation), and the program from it starts and counts."""
+"""CPack's two .deb files: named and versioned as the project, the program's with its library
+dependencies worked out, the GNOME Shell extension's for any architecture and depending on the
+program and on the shell versions its metadata names; both installable together on this system
+(apt's simulation), and the program from its package starts and counts."""
 
+import json
 import os
 import subprocess
 import sys
 
 import e2e_support as e2e
-from package_support import build_deb, deb_field
+from package_support import EXTENSION, PROGRAM, build_debs, deb_field
+
+UUID = "tarrowby@example.org"
+
+
+def check_extension(session, deb, version):
+    def field(name):
+        return deb_field(deb, name)
+
+    assert os.path.basename(deb) == f"{EXTENSION}_{version}-1_all.deb", deb
+    assert field("Architecture") == "all" and field("Section") == "gnome", (
+        field("Architecture"), field("Section"))
+    root = os.path.join(session.root, "extension")
+    session.run(["dpkg-deb", "-x", deb, root])
+    folder = os.path.join(root, "usr", "share", "gnome-shell", "extensions", UUID)
+    with open(os.path.join(folder, "metadata.json"), encoding="utf-8") as f:
+        metadata = json.load(f)
+    assert metadata["uuid"] == UUID, metadata
+    shells = [int(shell) for shell in metadata["shell-version"]]
+    wanted = [f"{PROGRAM} (>= {version})", f"gnome-shell (>= {min(shells)}~)",
+              f"gnome-shell (<< {max(shells) + 1}~)"]
+    assert field("Depends") == ", ".join(wanted), field("Depends")
+    # Both forms, and the German catalogue; the schema is compiled by the system, not shipped so.
+    for path in ("extension.js", "extension/__init__.js", "prefs.js", "prefs/__init__.js",
+                 "legacy/topBar.js", "lib/topBar.js",
+                 "locale/de/LC_MESSAGES/tarrowby-gnome-shell.mo"):
+        assert os.path.isfile(os.path.join(folder, path)), f"the extension lacks {path}"
+    assert not os.path.exists(os.path.join(folder, "schemas")), "a compiled schema is shipped"
 
 
 def test(session):
     if len(sys.argv) != 4:
         e2e.fail(f"usage: {sys.argv[0]} <built tarrowby> <build folder> <project version>")
-    deb = build_deb(sys.argv[2], os.path.join(session.root, "package"))
+    version = sys.argv[3]
+    debs = build_debs(sys.argv[2], os.path.join(session.root, "package"))
+    deb = debs[PROGRAM]
 
     def field(name):
         return deb_field(deb, name)
 
-    assert field("Package") == "tarrowby", field("Package")
-    assert field("Version").startswith(f"{sys.argv[3]}-"), field("Version")
+    assert os.path.basename(deb) == f"{PROGRAM}_{version}-1_amd64.deb", deb
+    assert field("Version").startswith(f"{version}-"), field("Version")
     depends = field("Depends")
     for library in ("libqt6core6", "libqt6widgets6", "libc6"):
         assert library in depends, f"Depends lacks {library}: {depends}"
@@ -40,11 +72,15 @@ def test(session):
                  "./usr/share/tarrowby/translations/tarrowby_zh_CN.qm"):
         assert path in contents, f"the package lacks {path}:\n{contents}"
 
-    # Whether apt could install it here, every dependency included, without touching the system.
+    check_extension(session, debs[EXTENSION], version)
+
+    # Whether apt could install both here, every dependency included, without touching the
+    # system.
     simulated = subprocess.run(["apt-get", "install", "--simulate", "--no-install-recommends",
-                                deb], capture_output=True, text=True)
-    assert simulated.returncode == 0 and "Inst tarrowby" in simulated.stdout, (
-        f"apt would not install the package:\n{simulated.stdout}{simulated.stderr}")
+                                deb, debs[EXTENSION]], capture_output=True, text=True)
+    assert (simulated.returncode == 0 and "Inst tarrowby" in simulated.stdout
+            and f"Inst {EXTENSION}" in simulated.stdout), (
+        f"apt would not install the packages:\n{simulated.stdout}{simulated.stderr}")
 
     root = os.path.join(session.root, "unpacked")
     session.run(["dpkg-deb", "-x", deb, root])

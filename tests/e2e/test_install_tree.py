@@ -6,11 +6,13 @@
 
 """`cmake --install` puts the program, its window module, its manual page, its desktop entry, its
 icons and its AppStream metainfo in place; the installed program finds its module, and the desktop
-entry, metainfo and manual page pass their validators."""
+entry, metainfo and manual page pass their validators. The GNOME Shell extension goes in too, in
+both its forms, with its settings schema compiled where the shell looks for it."""
 
 import configparser
 import glob
 import gzip
+import json
 import os
 import shutil
 import subprocess
@@ -19,6 +21,7 @@ import tempfile
 import time
 
 APP_ID = "org.example.Tarrowby"
+EXTENSION_UUID = "tarrowby@example.org"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
@@ -58,6 +61,29 @@ def check(build_dir, prefix):
     run(["appstreamcli", "validate-tree", "--no-net", prefix])
 
     check_program(prefix, program)
+    check_extension(share)
+
+
+def check_extension(share):
+    """Every module of the ES module form has its counterpart in the legacy form, the metadata
+    names its schema and domain, and the installed schema is compiled and gives the defaults."""
+    folder = os.path.join(share, "gnome-shell", "extensions", EXTENSION_UUID)
+    with open(os.path.join(folder, "metadata.json"), encoding="utf-8") as f:
+        metadata = json.load(f)
+    assert metadata["uuid"] == EXTENSION_UUID, metadata
+    modules = sorted(os.listdir(os.path.join(folder, "lib")))
+    assert modules and modules == sorted(os.listdir(os.path.join(folder, "legacy"))), modules
+    for entry in ("extension.js", "prefs.js", "extension/__init__.js", "prefs/__init__.js",
+                  "stylesheet.css"):
+        assert os.path.isfile(os.path.join(folder, entry)), f"the extension lacks {entry}"
+    catalogues = glob.glob(os.path.join(folder, "locale", "*", "LC_MESSAGES",
+                                        f"{metadata['gettext-domain']}.mo"))
+    assert len(catalogues) == 12, f"catalogues: {catalogues}"
+    schemas = os.path.join(share, "glib-2.0", "schemas")
+    assert os.path.isfile(os.path.join(schemas, "gschemas.compiled")), "the schema is not compiled"
+    events = run(["gsettings", "--schemadir", schemas, "get", metadata["settings-schema"],
+                  "events"], env=dict(os.environ, GSETTINGS_BACKEND="memory"))
+    assert events.strip() == "@as []", events
 
 
 def check_program(prefix, program):
@@ -107,7 +133,7 @@ def check_program(prefix, program):
 def main():
     if len(sys.argv) != 2:
         sys.exit(f"usage: {sys.argv[0]} <build folder>")
-    for tool in ("desktop-file-validate", "appstreamcli", "groff"):
+    for tool in ("desktop-file-validate", "appstreamcli", "groff", "gsettings"):
         if shutil.which(tool) is None:
             sys.exit(f"FAIL: {tool} is missing; run scripts/install-deps.sh test")
     prefix = tempfile.mkdtemp(prefix="tarrowby-install-")
