@@ -9,7 +9,7 @@ prints, for the program's own event and for further events from the settings (on
 days alone, one already passed), and it moves each second; a picture of the top bar goes into
 the build folder. The menu opens the event's window through the program. Disabled, the top bar
 holds nothing of the extension and the shell no child of it; five enable and disable cycles
-leave nothing behind either.
+leave nothing behind either, no open pipe and no hold on the settings.
 
     test_top_bar.py <tarrowby> <extension folder, or "system"> <uuid> <picture path>
 
@@ -78,6 +78,17 @@ def check_window_item(session, uuid):
     return window[0]
 
 
+def check_no_errors(session, uuid):
+    """Nothing of the extension's in the shell's log of errors: a callback left behind by a
+    disabled extension shows up there, if nowhere else."""
+    log = session.log()
+    assert "JS ERROR" not in log and f"/{uuid}/" not in log, log[-5000:]
+
+
+def open_files(session):
+    return len(os.listdir(f"/proc/{session.shell.pid}/fd"))
+
+
 def check_gone(session, what):
     e2e.wait_for(f"no child of the extension after {what}", lambda: not session.children())
     leftovers = session.leftovers()
@@ -118,6 +129,7 @@ def test(program, extension, uuid, picture):
             session.disable()
             assert session.top_bar() == {}, session.top_bar()
             check_gone(session, "disabling")
+            descriptors = open_files(session)
 
             for cycle in range(CYCLES):
                 session.enable()
@@ -125,6 +137,20 @@ def test(program, extension, uuid, picture):
                 e2e.wait_for("three watches", lambda: len(session.children()) == 3)
                 session.disable()
                 check_gone(session, f"cycle {cycle + 1}")
+            # Each cycle opened two pipes for each of three watches.
+            assert open_files(session) <= descriptors + 2, (
+                f"the shell held {descriptors} files before the cycles, "
+                f"{open_files(session)} after them")
+
+            # A disabled extension no longer follows its settings: enabled again, it shows the
+            # events of the new list once each, and nothing of the old.
+            session.set_events(["past"])
+            session.enable()
+            wait_for_print_line(session, uuid, "past")
+            e2e.wait_for("two watches", lambda: len(session.children()) == 2)
+            assert sorted(session.top_bar()) == [role(uuid), role(uuid, "past")], (
+                session.top_bar())
+            check_no_errors(session, uuid)
         except BaseException:
             print(session.log()[-20000:], file=sys.stderr)
             raise
