@@ -304,6 +304,13 @@ class ShellSession:
     def log(self):
         return e2e.read_text(os.path.join(self.root, "gnome-shell.log")) or ""
 
+    def check_no_errors(self):
+        """Nothing of the extension's in the shell's log of errors: a callback left behind by
+        a disabled extension shows up there, if nowhere else."""
+        log = self.log()
+        assert "JS ERROR" not in log and f"/{self.uuid}/" not in log, (
+            "the shell logged errors of the extension")
+
     def close(self):
         # The shell ends on SIGTERM, with a crash report of its own that says nothing here. The
         # buses' process groups take the services they started with them.

@@ -78,13 +78,6 @@ def check_window_item(session, uuid):
     return window[0]
 
 
-def check_no_errors(session, uuid):
-    """Nothing of the extension's in the shell's log of errors: a callback left behind by a
-    disabled extension shows up there, if nowhere else."""
-    log = session.log()
-    assert "JS ERROR" not in log and f"/{uuid}/" not in log, log[-5000:]
-
-
 def open_files(session):
     return len(os.listdir(f"/proc/{session.shell.pid}/fd"))
 
@@ -150,7 +143,7 @@ def test(program, extension, uuid, picture):
             e2e.wait_for("two watches", lambda: len(session.children()) == 2)
             assert sorted(session.top_bar()) == [role(uuid), role(uuid, "past")], (
                 session.top_bar())
-            check_no_errors(session, uuid)
+            session.check_no_errors()
         except BaseException:
             print(session.log()[-20000:], file=sys.stderr)
             raise

@@ -125,9 +125,10 @@ def test(program, extension, uuid, domain):
             wait_for_countdown(session, uuid)
             wait_for_countdown(session, uuid, "nosuch")
 
-            # One line for each change from counting to a failure, not one for each retry.
+            # One line for each change to a failure (seven in all), not one for each retry.
             journal = [line for line in session.log().splitlines() if "Tarrowby:" in line]
-            assert len(journal) <= 12, "\n".join(journal)
+            assert len(journal) <= 8, "\n".join(journal)
+            session.check_no_errors()
         except BaseException:
             print(session.log()[-20000:], file=sys.stderr)
             raise
