@@ -45,9 +45,14 @@ export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${debs[@]}"
 installed="$(command -v tarrowby)"
 echo "== Installed program: $installed"
-echo "== Installed extension: $(gnome-extensions info "$uuid" 2>/dev/null | head -n 1 || true)"
+extension="/usr/share/gnome-shell/extensions/$uuid"
+echo "== Installed extension: $extension"
 
 status=0
+if [[ ! -f "$extension/metadata.json" ]]; then
+    echo "FAIL: no extension in $extension"
+    status=1
+fi
 # The check sets the program's clock with the build's clock preload.
 TARROWBY_E2E_CLOCK_PRELOAD="$build/tests/e2e/libtarrowby_e2e_clock.so" \
     python3 tests/e2e/test_first_run.py "$installed" || status=$?
