@@ -85,7 +85,7 @@ void QelAboutFormTest::showsTitleVersionAndTexts()
     QVERIFY(about.child<QLabel>("lblDisclaimer")->text().contains(QLatin1String("no warranty")));
     QCOMPARE(about.child<QPushButton>("cmdOK")->text(), QStringLiteral("OK"));
     QCOMPARE(about.child<QPushButton>("cmdSysInfo")->text(), QStringLiteral("&System Info..."));
-    QVERIFY(about.child<QFrame>("Line1") != nullptr);
+    QVERIFY(about.child<QFrame>("Rule") != nullptr);
 
     QVERIFY(!about.form.windowIcon().isNull());
     const QPixmap picture = about.child<QLabel>("picIcon")->pixmap();
