@@ -146,11 +146,10 @@ bool SettingsStore::ApplyFirstRunDefaults(EventRecord& record)
 
 QString SettingsStore::defaultSignatureFile()
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("C:\\Vornak.txt");
-#else
-    return QDir::home().filePath(QStringLiteral("Vornak.txt"));
-#endif
+    // The user's own folder, where a first run can always write: the home folder, which is the
+    // profile folder on Windows (since Vista, only administrators may make files at the top of
+    // drive C:). In the system's spelling, as the window shows it and mail programs take it.
+    return QDir::toNativeSeparators(QDir::home().filePath(QStringLiteral("Vornak.txt")));
 }
 
 } // namespace tarrowby

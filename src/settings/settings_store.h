@@ -48,8 +48,8 @@ public:
     // Empty while the store can be written.
     QString failure() const { return m_notice.message(); }
 
-    // The first-run signature file: "C:\Vornak.txt" on Windows, Vornak.txt in the home folder
-    // elsewhere.
+    // The first-run signature file: Vornak.txt in the user's home folder, which is the profile
+    // folder on Windows ("C:\Users\ann\Vornak.txt"). A file name already stored stays.
     static QString defaultSignatureFile();
 
 private:

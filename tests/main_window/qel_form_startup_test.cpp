@@ -88,8 +88,10 @@ void QelFormStartupTest::firstRun()
     QCOMPARE(window.windowTitle(), QStringLiteral("30 Days To Go!"));
     QCOMPARE(QelFormHarness::imageOf(window.windowIcon()), QelFormHarness::imageOf(DefaultIcon()));
 #ifdef Q_OS_WIN
-    // On Windows the first run's file is C:\Vornak.txt, here in the tests' own Wine prefix.
-    const QString signatureFile = QStringLiteral("C:\\Vornak.txt");
+    // On Windows the first run's file is in the profile folder, which follows the account
+    // rather than HOME: here that of the tests' own Wine prefix.
+    const QString signatureFile =
+        qEnvironmentVariable("USERPROFILE") + QStringLiteral("\\Vornak.txt");
 #else
     const QString signatureFile = QDir(harness.homePath()).filePath(QStringLiteral("Vornak.txt"));
 #endif

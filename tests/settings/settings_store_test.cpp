@@ -84,7 +84,9 @@ void SettingsStoreTest::firstRunGetsDefaults()
     QCOMPARE(record.EventDate, at(2006, 8, 4));
     QCOMPARE(record.SignatureText, QStringLiteral("I Can't Wait!"));
 #ifdef Q_OS_WIN
-    QCOMPARE(record.SignatureFile, QStringLiteral("C:\\Vornak.txt"));
+    // In the profile folder, spelt with backslashes: the top of drive C: takes no new files.
+    QCOMPARE(record.SignatureFile,
+             qEnvironmentVariable("USERPROFILE") + QStringLiteral("\\Vornak.txt"));
 #else
     QCOMPARE(record.SignatureFile, QDir::home().filePath(QStringLiteral("Vornak.txt")));
 #endif

@@ -127,16 +127,18 @@ void WindowsSettingsTest::readBackAsSaved()
     };
     QCOMPARE(put(L"StartDate", L"December 24, 2027  6:00:00 PM"), LONG(ERROR_SUCCESS));
     QCOMPARE(put(L"Signature", L"Ho ho"), LONG(ERROR_SUCCESS));
-    QCOMPARE(put(L"Filename", L"D:\\sig.txt"), LONG(ERROR_SUCCESS));
+    // The first run's file of earlier versions, which stays where it is.
+    QCOMPARE(put(L"Filename", L"C:\\Vornak.txt"), LONG(ERROR_SUCCESS));
     QCOMPARE(put(L"ShowHours", L"1"), LONG(ERROR_SUCCESS));
 
-    const SettingsStore store(NativeSettingsLocation(), m_clock, m_locale);
+    SettingsStore store(NativeSettingsLocation(), m_clock, m_locale);
     EventRecord loaded;
     loaded.SettingsSection = m_section;
     QVERIFY(store.LoadStoredEvent(loaded));
+    QVERIFY(!store.ApplyFirstRunDefaults(loaded));
     QCOMPARE(loaded.EventDate, at(2027, 12, 24, 18));
     QCOMPARE(loaded.SignatureText, QStringLiteral("Ho ho"));
-    QCOMPARE(loaded.SignatureFile, QStringLiteral("D:\\sig.txt"));
+    QCOMPARE(loaded.SignatureFile, QStringLiteral("C:\\Vornak.txt"));
     QCOMPARE(loaded.ShowHours, qint16(1));
     QCOMPARE(loaded.ShowMinutes, qint16(0));
 
