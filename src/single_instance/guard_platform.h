@@ -8,8 +8,6 @@
 
 #include <optional>
 
-class QLockFile;
-
 namespace tarrowby {
 
 // What the one-copy guard does the platform's way.
@@ -21,10 +19,5 @@ QString DefaultGuardFolder();
 // The one spelling of a settings store that is no file: on Windows the registry key, whose
 // names ignore letter case. Nullopt for a file, which the guard spells for itself.
 std::optional<QString> StoreNameOutsideFiles(const QString& settingsStore);
-
-// Lets the copy that holds `lock` bring its window to the front when this start asks it to.
-// Windows grants the front only to the program the user has just started, which may pass it on;
-// elsewhere there is nothing to do.
-void LetHolderComeForward(const QLockFile& lock);
 
 } // namespace tarrowby

@@ -20,6 +20,4 @@ std::optional<QString> StoreNameOutsideFiles(const QString&)
     return std::nullopt;
 }
 
-void LetHolderComeForward(const QLockFile&) {}
-
 } // namespace tarrowby

@@ -5,9 +5,6 @@
 #include "guard_platform.h"
 
 #include <QDir>
-#include <QLockFile>
-
-#include <windows.h>
 
 namespace tarrowby {
 
@@ -24,14 +21,6 @@ std::optional<QString> StoreNameOutsideFiles(const QString& settingsStore)
     if (!settingsStore.startsWith(QLatin1String("\\HKEY_"), Qt::CaseInsensitive))
         return std::nullopt;
     return settingsStore.toCaseFolded();
-}
-
-void LetHolderComeForward(const QLockFile& lock)
-{
-    // Best effort: without it the running copy's task bar button flashes instead.
-    qint64 holder = 0;
-    if (lock.getLockInfo(&holder, nullptr, nullptr) && holder > 0)
-        AllowSetForegroundWindow(DWORD(holder));
 }
 
 } // namespace tarrowby

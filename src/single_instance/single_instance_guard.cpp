@@ -43,9 +43,7 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& settingsFile, const QStr
     : m_lockPath(lockFileFor(settingsFile, runtimeFolder))
     , m_mailboxPath(m_lockPath.chopped(LockSuffix.size()) + QLatin1String(".requests"))
     , m_lock(m_lockPath)
-{
-    m_lock.setStaleLockTime(0);
-}
+{}
 
 SingleInstanceGuard::~SingleInstanceGuard()
 {
@@ -77,16 +75,17 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::claim(std::chrono::millisecond
     QString request;
     unsigned long pause = FirstPollMicroseconds;
     for (;;) {
-        if (m_lock.tryLock(0)) {
+        const EventLock::Attempt attempt = m_lock.tryLock();
+        if (attempt == EventLock::Attempt::Taken) {
             // The holder ended while the request waited: this start counts the event instead.
             if (!request.isEmpty())
                 QFile::remove(request);
             return Outcome::First;
         }
-        if (m_lock.error() != QLockFile::LockFailedError)
+        if (attempt == EventLock::Attempt::Unavailable)
             return Outcome::Unguarded;
         if (request.isEmpty()) {
-            LetHolderComeForward(m_lock);
+            m_lock.letHolderComeForward();
             request = ActivationMailbox::leaveRequest(m_mailboxPath);
         } else if (!QFileInfo::exists(request))
             return Outcome::HandedOver;

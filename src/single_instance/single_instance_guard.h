@@ -4,8 +4,9 @@
 
 #pragma once
 
+#include "event_lock.h"
+
 #include <QCoreApplication>
-#include <QLockFile>
 #include <QString>
 
 #include <chrono>
@@ -17,19 +18,19 @@ namespace tarrowby {
 // and write the same file are the same event, whatever name, link or folder spelling led there;
 // other names, users, HOME or XDG_CONFIG_HOME make other files and run side by side.
 //
-// The first copy holds a lock file and watches a mailbox folder (ActivationMailbox), both named
-// after the settings file and kept in the user's runtime folder. A later start finds the lock
-// held, leaves a request in the mailbox, and ends once the holder has taken it (and brought its
-// window forward). The program asks before it loads any graphical library, so that a start that
-// hands over costs little more than printing the countdown.
+// The first copy holds the event's lock (EventLock) and watches a mailbox folder
+// (ActivationMailbox), both named after the settings file, the mailbox in the user's runtime
+// folder. A later start finds the lock held, leaves a request in the mailbox, and ends once the
+// holder has taken it (and brought its window forward). The program asks before it loads any
+// graphical library, so that a start that hands over costs little more than printing the
+// countdown.
 //
-// Why a crash never blocks the next start: QLockFile records the owner's process id and host,
-// and a later tryLock() treats the lock as stale, removes it and takes it as soon as that process
-// no longer runs (a SIGKILL included); the stale time is switched off, so a copy that has run
-// for days is never taken for a dead one. The kernel's exclusive creation of the lock file
-// decides between starts at the same instant: exactly one gets it. The mailbox holds nothing a
-// dead copy could leave in the way, and a start whose request finds the lock freed takes the
-// lock itself. Nothing here needs an event loop or a QCoreApplication.
+// Why a crash never blocks the next start: the system gives the lock up when its holder dies, a
+// SIGKILL or a forced end included (on POSIX systems QLockFile finds its owner's process gone;
+// on Windows the kernel hands a mutex on), and a copy that has run for days is never taken for
+// a dead one. Exactly one of two starts at the same instant gets the lock. The mailbox holds
+// nothing a dead copy could leave in the way, and a start whose request finds the lock freed
+// takes the lock itself. Nothing here needs an event loop or a QCoreApplication.
 class SingleInstanceGuard
 {
     Q_DECLARE_TR_FUNCTIONS(tarrowby::SingleInstanceGuard)
@@ -47,8 +48,9 @@ public:
         NoAnswer,
     };
 
-    // `runtimeFolder`: where the lock and mailbox go; empty means the user's runtime folder
-    // (XDG_RUNTIME_DIR), or the temporary folder where there is none (always, on Windows).
+    // `runtimeFolder`: where the lock file and mailbox go; empty means the user's runtime folder
+    // (XDG_RUNTIME_DIR), or the temporary folder where there is none (always, on Windows, where
+    // the lock is named after the file but makes none).
     explicit SingleInstanceGuard(const QString& settingsFile, const QString& runtimeFolder = {});
     ~SingleInstanceGuard();
     Q_DISABLE_COPY_MOVE(SingleInstanceGuard)
@@ -78,7 +80,7 @@ public:
 private:
     QString m_lockPath;
     QString m_mailboxPath;
-    QLockFile m_lock;
+    EventLock m_lock;
 };
 
 } // namespace tarrowby

@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -14,6 +17,10 @@
 
 #include <atomic>
 #include <thread>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace tarrowby;
 using namespace std::chrono_literals;
@@ -27,6 +34,7 @@ private slots:
     void sameFileSameGuard_data();
     void sameFileSameGuard();
     void laterStartsAreHandedOver();
+    void deadCopyLeavesNothingThatBlocks_data();
     void deadCopyLeavesNothingThatBlocks();
     void noLockRunsUnguarded();
 
@@ -138,37 +146,75 @@ void SingleInstanceGuardTest::laterStartsAreHandedOver()
     QCOMPARE(other.claim(), SingleInstanceGuard::Outcome::First);
 }
 
+void SingleInstanceGuardTest::deadCopyLeavesNothingThatBlocks_data()
+{
+    QTest::addColumn<bool>("namingThisProcess");
+    QTest::newRow("naming a process that has ended") << false;
+#ifdef Q_OS_WIN
+    // Process ids come round again (under Wine, the next start gets the very id of the copy that
+    // ended with its session), and the file outlives a restart: a lock as earlier versions left
+    // it, naming this very process by id and name.
+    QTest::newRow("naming this very process") << true;
+#endif
+}
+
 void SingleInstanceGuardTest::deadCopyLeavesNothingThatBlocks()
 {
+    QFETCH(bool, namingThisProcess);
     const QString settings = path(QStringLiteral("config/Tarrowby/tarrowby.conf"));
-    SingleInstanceGuard guard(settings, path(QStringLiteral("runtime")));
-    // What a killed copy leaves: its lock, naming a process that no longer runs.
+    const QString runtime = path(QStringLiteral("runtime"));
+    SingleInstanceGuard guard(settings, runtime);
+    // What a killed copy leaves: its lock.
+    QByteArray leftBehind;
+    if (namingThisProcess) {
+        QLockFile earlier(path(QStringLiteral("earlier.lock")));
+        QVERIFY(earlier.tryLock(0));
+        QFile written(path(QStringLiteral("earlier.lock")));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        leftBehind = written.readAll();
+    } else {
+#ifdef Q_OS_WIN
+        // QLockFile names the host by its COMPUTERNAME on Windows.
+        const QByteArray host = qgetenv("COMPUTERNAME");
+#else
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+#endif
+        leftBehind = QByteArray("2147483646\ntarrowby\n") + host + '\n';
+    }
     QFile lock(guard.lockPath());
     QVERIFY(lock.open(QIODevice::WriteOnly));
-#ifdef Q_OS_WIN
-    // QLockFile names the host by its COMPUTERNAME on Windows.
-    const QByteArray host = qgetenv("COMPUTERNAME");
-#else
-    const QByteArray host = QSysInfo::machineHostName().toUtf8();
-#endif
-    lock.write(QByteArray("2147483646\ntarrowby\n") + host + '\n');
+    QCOMPARE(lock.write(leftBehind), leftBehind.size());
     lock.close();
 
     QCOMPARE(guard.claim(1s), SingleInstanceGuard::Outcome::First);
-    // Now held by a live copy, this one.
-    SingleInstanceGuard next(settings, path(QStringLiteral("runtime")));
-    QCOMPARE(next.claim(0ms), SingleInstanceGuard::Outcome::NoAnswer);
+    // Now held by a live copy, this one, for a start that comes next (on a thread of its own, as
+    // a process of its own would be).
+    std::atomic<int> next = -1;
+    std::thread([&] { next = int(SingleInstanceGuard(settings, runtime).claim(0ms)); }).join();
+    QCOMPARE(SingleInstanceGuard::Outcome(next.load()), SingleInstanceGuard::Outcome::NoAnswer);
 }
 
 void SingleInstanceGuardTest::noLockRunsUnguarded()
 {
-    // A runtime folder that cannot be made (a file stands where it would go): the start runs,
-    // and the line it is given names the lock that could not be made.
+    // Something else stands where the lock would go: the start runs, and the line it is given
+    // names the lock that could not be made.
+    const QString settings = path(QStringLiteral("config/Tarrowby/tarrowby.conf"));
+#ifdef Q_OS_WIN
+    // The lock is a named mutex there, which needs no folder: an object of another kind under
+    // its name.
+    SingleInstanceGuard guard(settings, path(QStringLiteral("runtime")));
+    const std::wstring name =
+        (QStringLiteral("Local\\") + QFileInfo(guard.lockPath()).completeBaseName()).toStdWString();
+    const HANDLE other = CreateEventW(nullptr, FALSE, FALSE, name.c_str());
+    QVERIFY(other);
+    const auto closeOther = qScopeGuard([other] { CloseHandle(other); });
+#else
+    // A runtime folder that cannot be made: a file stands where it would go.
     QFile blocker(path(QStringLiteral("not-a-folder")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    SingleInstanceGuard guard(path(QStringLiteral("config/Tarrowby/tarrowby.conf")),
-                              path(QStringLiteral("not-a-folder/runtime")));
+    SingleInstanceGuard guard(settings, path(QStringLiteral("not-a-folder/runtime")));
+#endif
     QCOMPARE(guard.claim(0ms), SingleInstanceGuard::Outcome::Unguarded);
     const QString line =
         guard.outcomeLine(SingleInstanceGuard::Outcome::Unguarded, QStringLiteral("tarrowby"));
