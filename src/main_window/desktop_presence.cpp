@@ -6,6 +6,7 @@
 
 #include "countdown/launcher_badge.h"
 #include "countdown/notifier.h"
+#include "taskbar_button.h"
 #include "tray_presence.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ DesktopPresence::DesktopPresence(QWidget* window, Notifier* notifier, LauncherBa
     , m_launcherBadge(launcherBadge)
     , m_tray(
           new TrayPresence(this, TrayPresence::createIfAvailable(this), std::move(restoreWindow)))
+    , m_taskbarButton(new TaskbarButton(window))
 {
     window->installEventFilter(this);
 }
@@ -44,6 +46,7 @@ void DesktopPresence::showCountBadge(const CountBadge& badge)
         return;
     m_countBadge = badge;
     m_tray->setCountBadge(badge);
+    m_taskbarButton->setCountBadge(badge);
     if (m_launcherBadge)
         m_launcherBadge->setCountBadge(badge);
 }
@@ -68,17 +71,22 @@ void DesktopPresence::askForAttention()
     if (m_launcherBadge)
         m_launcherBadge->setUrgent(true);
     QApplication::alert(m_window);
+    // After the alert, whose few flashes on Windows it turns into flashing until restored.
+    m_taskbarButton->setUrgent(true);
 }
 
 bool DesktopPresence::eventFilter(QObject* watched, QEvent* event)
 {
     // Back in front of the user: whatever asked for attention has it.
-    if (watched == m_window && m_launcherBadge && !m_window->isMinimized()) {
+    if (watched == m_window && !m_window->isMinimized()) {
         const bool restored = event->type() == QEvent::WindowStateChange;
         const bool activated =
             event->type() == QEvent::ActivationChange && m_window->isActiveWindow();
-        if (restored || activated)
-            m_launcherBadge->setUrgent(false);
+        if (restored || activated) {
+            if (m_launcherBadge)
+                m_launcherBadge->setUrgent(false);
+            m_taskbarButton->setUrgent(false);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

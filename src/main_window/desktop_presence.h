@@ -18,13 +18,14 @@ namespace tarrowby {
 
 class LauncherBadge;
 class Notifier;
+class TaskbarButton;
 class TrayPresence;
 
 // Where the countdown shows on the desktop beyond the window itself: the tray icon with the
-// countdown as its tool tip and the days as its badge, the days on the dock icon, the
-// announcement when the event comes (a notification, or the tray icon's message where the
-// desktop shows none), and the call for attention from the dock and the task bar until the user
-// has the window back in front.
+// countdown as its tool tip and the days as its badge, the days on the dock icon and on the
+// Windows task bar button, the announcement when the event comes (a notification, or the tray
+// icon's message where the desktop shows none), and the call for attention from the dock and the
+// task bar until the user has the window back in front.
 class DesktopPresence : public QObject
 {
 public:
@@ -51,6 +52,8 @@ private:
     Notifier* m_notifier;
     LauncherBadge* m_launcherBadge;
     TrayPresence* m_tray;
+    // Every event's own, unlike the dock's number: each has a window and a button of its own.
+    TaskbarButton* m_taskbarButton;
     // What the badges show; empty until the first tick.
     std::optional<CountBadge> m_countBadge;
 };

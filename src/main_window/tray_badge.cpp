@@ -38,19 +38,10 @@ QFont digitFont(const QString& text, qreal height, qreal width)
     return font;
 }
 
-QPixmap badgedPixmap(const QIcon& plain, const QString& text, int size)
+// The plate `plateHeight` high in the lower right corner of a square `size` wide, growing to
+// the left for more digits; the rim keeps it apart from whatever lies under it.
+void paintBadge(QPainter& painter, const QString& text, int size, qreal plateHeight)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    plain.paint(&painter, QRect(0, 0, size, size));
-
-    // The plate covers the lower right, two thirds of the icon high so that the digits stay
-    // legible at 16 pixels, and grows to the left for more digits; the rim keeps it apart from
-    // the icon under it.
-    const qreal plateHeight = std::ceil(size * 0.65);
     const QFont font = digitFont(text, std::round(plateHeight * 0.72), size - 4);
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
     const qreal plateWidth = qMin<qreal>(size, qMax(plateHeight, ink.width() + plateHeight / 2));
@@ -65,6 +56,30 @@ QPixmap badgedPixmap(const QIcon& plain, const QString& text, int size)
     const QPointF origin(plate.center().x() - ink.left() - ink.width() / 2,
                          plate.center().y() - ink.top() - ink.height() / 2);
     painter.drawText(origin, text);
+}
+
+QImage transparentSquare(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void prepare(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+QPixmap badgedPixmap(const QIcon& plain, const QString& text, int size)
+{
+    QImage image = transparentSquare(size);
+    QPainter painter(&image);
+    prepare(painter);
+    plain.paint(&painter, QRect(0, 0, size, size));
+    // Two thirds of the icon high, so that the digits stay legible at 16 pixels while the icon
+    // stays in view above them.
+    paintBadge(painter, text, size, std::ceil(size * 0.65));
     painter.end();
     return QPixmap::fromImage(image);
 }
@@ -89,6 +104,20 @@ QIcon BadgedTrayIcon(const QIcon& plain, const CountBadge& badge)
     for (const int size : TraySizes)
         icon.addPixmap(badgedPixmap(plain, text, size));
     return icon;
+}
+
+QImage BadgeOverlay(const CountBadge& badge, int size)
+{
+    if (!badge.visible || size <= 0)
+        return {};
+    QImage image = transparentSquare(size);
+    QPainter painter(&image);
+    prepare(painter);
+    // The task bar draws the overlay over the corner of the program's icon itself, which the
+    // overlay leaves alone but for the plate: as high as the overlay, for the largest digits.
+    paintBadge(painter, TrayBadgeText(badge.count), size, size);
+    painter.end();
+    return image;
 }
 
 } // namespace tarrowby

@@ -7,6 +7,7 @@
 #include "countdown/count_badge.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QString>
 
 namespace tarrowby {
@@ -19,5 +20,10 @@ QString TrayBadgeText(qint64 count);
 // bold digits on a red rounded plate with a light rim, which stands out on light and dark panels
 // alike. A hidden badge gives `plain` itself.
 QIcon BadgedTrayIcon(const QIcon& plain, const CountBadge& badge);
+
+// The same plate and digits alone, as high as the square of `size` pixels, on transparency: the
+// overlay that the Windows task bar puts over the corner of the program's button. A hidden
+// badge gives a null image.
+QImage BadgeOverlay(const CountBadge& badge, int size);
 
 } // namespace tarrowby

@@ -55,6 +55,8 @@ private slots:
     void drawsTheNumber_data();
     void drawsTheNumber();
     void hiddenBadgeLeavesThePlainIcon();
+    void overlayIsTheBadgeAlone_data();
+    void overlayIsTheBadgeAlone();
     void text_data();
     void text();
     void trayRepaintsOnlyWhenTheNumberChanges();
@@ -112,6 +114,46 @@ void TrayBadgeTest::hiddenBadgeLeavesThePlainIcon()
     const QIcon plain = plainIcon();
     for (const int size : {16, 22, 24})
         QCOMPARE(rendered(BadgedTrayIcon(plain, {}), size), rendered(plain, size));
+}
+
+void TrayBadgeTest::overlayIsTheBadgeAlone_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<qint64>("count");
+
+    // The task bar's small icon size at 100 %, 150 % and 200 %.
+    for (const int size : {16, 24, 32}) {
+        for (const qint64 count : {1, 40, 365, 1500})
+            QTest::addRow("%d px, %lld", size, static_cast<long long>(count)) << size << count;
+    }
+}
+
+void TrayBadgeTest::overlayIsTheBadgeAlone()
+{
+    QFETCH(int, size);
+    QFETCH(qint64, count);
+
+    const QImage image = BadgeOverlay({count, true}, size).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(size, size));
+    // Drawn on nothing: every pixel is the plate, its rim or digits, or transparent, and the plate
+    // takes the whole height, for digits as large as the overlay allows.
+    QRect plate;
+    int ink = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (isPlate(pixel))
+                plate |= QRect(x, y, 1, 1);
+            ink += isDigitInk(pixel) && qAlpha(pixel) == 255;
+        }
+    }
+    QVERIFY(plate.top() <= 2 && plate.bottom() >= size - 3 && plate.right() >= size - 3);
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    const int characters = int(TrayBadgeText(count).size());
+    QVERIFY2(ink >= 3 * characters, qPrintable(QStringLiteral("%1 digit pixels").arg(ink)));
+
+    QVERIFY(BadgeOverlay({count == 1 ? 2 : 1, true}, size) != BadgeOverlay({count, true}, size));
+    QVERIFY(BadgeOverlay({count, false}, size).isNull());
 }
 
 void TrayBadgeTest::text_data()
