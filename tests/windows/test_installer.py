@@ -26,11 +26,13 @@ import zlib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import e2e_support as e2e  # noqa: E402
-from wine_session import WineSession, process_running, wait_until_ended  # noqa: E402
+from wine_session import RunningProgram, WineSession, process_running  # noqa: E402
 
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarrowby"
 SETTINGS_KEY = r"HKCU\Software\VB and VBA Program Settings\Tarrowby\tarrowby"
-SIGNATURE_FILE = r"C:\Vornak.txt"
+# The first run's signature file, in the user's profile folder: the top of drive C: takes no new
+# files from a user without administrator rights.
+SIGNATURE_NAME = r"\Vornak.txt"
 PER_USER_FOLDER = r"\AppData\Local\Programs\Tarrowby"
 START_MENU = r"\AppData\Roaming\Microsoft\Windows\Start Menu\Programs"
 OWN_FOLDER = r"C:\Apps\Countdown"
@@ -71,7 +73,8 @@ class Installation:
         self.key = key
         self.expected_files = expected_files
         self.version = version
-        profile = session.run_wine(["cmd", "/c", "echo", "%USERPROFILE%"]).stdout.strip()
+        profile = session.profile_folder()
+        self.signature_file = profile + SIGNATURE_NAME
         self.start_menu_entry = profile + START_MENU + r"\Tarrowby.lnk"
         self.startup_entry = profile + START_MENU + r"\StartUp\Tarrowby.lnk"
 
@@ -136,41 +139,8 @@ class Installation:
         self.check_shortcut(self.startup_entry, present=False)
 
 
-class RunningProgram:
-    """The installed program's window, found by its class and a countdown as its title."""
-
-    def __init__(self, session):
-        self.session = session
-        self.window = e2e.wait_for("the program's window with a countdown title",
-                                   self._find, timeout=90)
-        self.pid = session.window_pid(self.window)
-        assert self.pid, "the window names no process"
-
-    def _find(self):
-        for wid, title, _ in self.session.windows_of_class("tarrowby.exe"):
-            if e2e.COUNTDOWN.match(title):
-                return wid
-        return None
-
-    def title(self):
-        title = self.session.window_title(self.window)
-        if title is None or not self.session.window_state(self.window):
-            raise AssertionError("the program's window went away")
-        return title
-
-    def state(self):
-        if self.session.window_title(self.window) is None:
-            return None
-        return self.session.window_state(self.window)
-
-    def quit(self):
-        # As closing the window from the task bar does.
-        self.session.run_wine(["taskkill", "/im", "tarrowby.exe"])
-        wait_until_ended(self.pid, "the program")
-
-
-def signature_line(session):
-    path = session.unix_path(SIGNATURE_FILE)
+def signature_line(session, installation):
+    path = session.unix_path(installation.signature_file)
     try:
         with open(path, "rb") as f:
             raw = f.read().decode("utf-8")
@@ -186,23 +156,28 @@ def print_countdown(session, installation):
 
 
 def check_first_run(session, setup, installation):
-    """From the Start menu, on a first run: the defaults, in the registry and in C:\\Vornak.txt."""
+    """From the Start menu, on a first run: the defaults, in the registry and in Vornak.txt in
+    the user's profile folder."""
     session.spawn_wine(["start", "/unix", installation.unix(installation.start_menu_entry)],
                        log="first-run.log")
     program = RunningProgram(session)
     e2e.wait_for("the window to be minimised", lambda: program.state() == "Iconic", timeout=30)
 
     line = e2e.wait_for("a signature file that agrees with the title",
-                        lambda: (m := signature_line(session)) and m[2] == program.title() and m,
-                        timeout=30)
+                        lambda: (m := signature_line(session, installation)) and
+                        m[2] == program.title() and m, timeout=30)
     assert line[1] == "I Can't Wait!", f"signature {line[1]!r}"
+    with open(session.unix_path(installation.signature_file), "rb") as f:
+        print(f"first run's signature file {installation.signature_file}: {f.read()!r}")
+    assert not os.path.exists(session.unix_path(r"C:" + SIGNATURE_NAME)), \
+        "a signature file at the top of drive C:"
 
     settings = e2e.wait_for("the settings under HKEY_CURRENT_USER",
                             lambda: (v := session.reg_query(SETTINGS_KEY)) and
                             all(k in v for k in e2e.SETTINGS_KEYS) and v, timeout=30)
     values = {name: data for name, (_, data) in settings.items()}
     assert EVENT_DATE.match(values["StartDate"]), f"StartDate {values['StartDate']!r}"
-    expected = {"Signature": "I Can't Wait!", "Filename": SIGNATURE_FILE, "Icon": ""}
+    expected = {"Signature": "I Can't Wait!", "Filename": installation.signature_file, "Icon": ""}
     assert all(values[k] == v for k, v in expected.items()), f"settings {values}"
     assert all(int(values[k], 0) == 0 for k in ("ShowHours", "ShowMinutes", "ShowSeconds")), \
         f"settings {values}"
@@ -236,8 +211,9 @@ def check_countdown(session, installation, settings):
                          timeout=15)
     assert e2e.countdown_seconds(later) < e2e.countdown_seconds(first), f"{first!r}, then {later!r}"
 
-    line = e2e.wait_for("a signature file with seconds", lambda: (m := signature_line(session))
-                        and "Second" in m[2] and m, timeout=15)
+    line = e2e.wait_for("a signature file with seconds",
+                        lambda: (m := signature_line(session, installation)) and
+                        "Second" in m[2] and m, timeout=15)
     assert e2e.COUNTDOWN.match(line[2]), f"signature file holds {line[0]!r}"
 
     before = e2e.countdown_seconds(program.title())
@@ -280,7 +256,7 @@ def test(session, setup, zip_path, version):
 
     installation.uninstall()
     assert session.reg_query(SETTINGS_KEY), "uninstalling took the settings"
-    assert signature_line(session), "uninstalling took the signature file"
+    assert signature_line(session, installation), "uninstalling took the signature file"
 
     check_own_folder(session, setup, expected_files, version)
 

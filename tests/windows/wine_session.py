@@ -11,11 +11,13 @@ Nothing here touches the user's own display, home or Wine prefix; when the sessi
 everything running in the prefix is ended and the folder goes.
 """
 
+import datetime
 import os
 import re
 import shutil
 import subprocess
 import tempfile
+import zipfile
 
 import e2e_support as e2e
 
@@ -44,6 +46,7 @@ def process_running(pid):
         return False
 
 
+SETTINGS_KEY = r"HKCU\Software\VB and VBA Program Settings\Tarrowby"
 REG_VALUE = re.compile(r"^    (.+?)    (REG_[A-Z_]+)(?:    (.*))?$")
 
 
@@ -113,15 +116,65 @@ class WineSession:
                                  f"{result.stdout}{result.stderr}")
         return result
 
-    def spawn(self, argv, log):
+    def spawn(self, argv, log, extra_env=None):
         out = open(os.path.join(self.root, log), "ab")
-        process = subprocess.Popen(argv, env=self.env, stdout=out, stderr=subprocess.STDOUT)
+        process = subprocess.Popen(argv, env=dict(self.env, **(extra_env or {})), stdout=out,
+                                   stderr=subprocess.STDOUT)
         out.close()
         self._processes.append(process)
         return process
 
-    def spawn_wine(self, argv, log):
-        return self.spawn([self.wine] + argv, log)
+    def spawn_wine(self, argv, log, extra_env=None):
+        """Starts a Windows program and returns its process, which is the program itself: Wine
+        runs it in the process it was started as, the one its windows name."""
+        return self.spawn([self.wine] + argv, log, extra_env)
+
+    def log(self, name):
+        return e2e.read_text(os.path.join(self.root, name)) or ""
+
+    def end_all(self):
+        """Ends everything the prefix runs at once, as when the Windows session ends: the server
+        and every program, services and shell included, with no chance to clean up. The next
+        program starts them again, with its own environment and output."""
+        for option in ("-k", "-w"):
+            subprocess.run([self.wineserver, option], env=self.env, capture_output=True,
+                           timeout=60, check=False)
+
+    def profile_folder(self):
+        """The user's profile folder, %USERPROFILE%, as a Windows path."""
+        return self.run_wine(["cmd", "/c", "echo", "%USERPROFILE%"]).stdout.strip()
+
+    def unpack_portable(self, zip_path, folder=r"C:\Tarrowby"):
+        """Unpacks the portable zip as a user would, into folder on drive C:, and returns the
+        Windows path of the program in it."""
+        target = self.unix_path(folder)
+        with zipfile.ZipFile(zip_path) as archive:
+            names = [info.filename for info in archive.infolist() if not info.is_dir()]
+            tops = {name.split("/", 1)[0] for name in names}
+            strip = len(tops) == 1 and all("/" in name for name in names)
+            for info in archive.infolist():
+                if info.is_dir():
+                    continue
+                name = info.filename.split("/", 1)[1] if strip else info.filename
+                path = os.path.join(target, *name.split("/"))
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with archive.open(info) as source, open(path, "wb") as copy:
+                    shutil.copyfileobj(source, copy)
+        return folder + r"\tarrowby.exe"
+
+    def set_event(self, name, when, signature_file, units=(True, True, True)):
+        """Stores an event in the registry as the program stores it, so that a start counts down
+        to it rather than making a first run: when is a naive local time (the session's clock is
+        UTC); units say whether hours, minutes and seconds are shown."""
+        key = SETTINGS_KEY + "\\" + name
+        hour = when.hour % 12 or 12
+        date = f"{when:%B} {when.day}, {when.year}  {hour}:{when:%M:%S} {when:%p}"
+        values = {"StartDate": date, "Signature": "Counting", "Filename": signature_file,
+                  "Icon": ""}
+        values.update({unit: "1" if shown else "0" for unit, shown in
+                       zip(("ShowHours", "ShowMinutes", "ShowSeconds"), units)})
+        for value_name, data in values.items():
+            self.reg_add(key, value_name, "REG_SZ", data)
 
     def unix_path(self, windows_path):
         """Where a path on Wine's drive C: lies in the prefix."""
@@ -182,5 +235,60 @@ class WineSession:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
+def session_now():
+    """The time in the session, whose clock is UTC, as set_event takes it: naive, to the second."""
+    return datetime.datetime.now(datetime.timezone.utc).replace(tzinfo=None, microsecond=0)
+
+
 def wait_until_ended(pid, what, timeout=30.0):
     e2e.wait_for(f"{what} to end", lambda: not process_running(pid), timeout=timeout)
+
+
+class RunningProgram:
+    """The program's window, found by its class and a countdown as its title: of the given
+    process (as spawn_wine returns it), or of any when there is none."""
+
+    def __init__(self, session, process=None, timeout=90):
+        self.session = session
+        self.process = process
+        self.window = e2e.wait_for("the program's window with a countdown title",
+                                   self._find, timeout=timeout)
+        self.pid = session.window_pid(self.window)
+        assert self.pid, "the window names no process"
+
+    def _find(self):
+        if self.process is not None and self.process.poll() is not None:
+            raise AssertionError(f"the program ended with status {self.process.returncode} "
+                                 "before its window came")
+        for wid, title, _ in self.session.windows_of_class("tarrowby.exe"):
+            if not e2e.COUNTDOWN.match(title):
+                continue
+            if self.process is None or self.session.window_pid(wid) == self.process.pid:
+                return wid
+        return None
+
+    def title(self):
+        title = self.session.window_title(self.window)
+        if title is None or not self.session.window_state(self.window):
+            raise AssertionError("the program's window went away")
+        return title
+
+    def state(self):
+        if self.session.window_title(self.window) is None:
+            return None
+        return self.session.window_state(self.window)
+
+    def counts_down(self):
+        """Waits for the title to change and returns the titles before and after; the program
+        shows seconds."""
+        first = self.title()
+        later = e2e.wait_for("the title to count down",
+                             lambda: (t := self.title()) != first and t, timeout=15)
+        assert e2e.countdown_seconds(later) < e2e.countdown_seconds(first), \
+            f"the title went from {first!r} to {later!r}"
+        return first, later
+
+    def quit(self):
+        # As closing the window from the task bar does.
+        self.session.run_wine(["taskkill", "/im", "tarrowby.exe"])
+        wait_until_ended(self.pid, "the program")
