@@ -47,6 +47,7 @@ protected:
 private:
 #ifdef Q_OS_WIN
     void showOnButton();
+    void renewButton();
     void showBadge();
     void flash();
     ITaskbarList3* taskbar();
@@ -60,6 +61,7 @@ private:
     ITaskbarList3* m_taskbar = nullptr;
     bool m_comStarted = false;
     bool m_firstShown = false;
+    bool m_renewalPending = false;
     bool m_overlayShown = false;
 #endif
 };

@@ -97,12 +97,23 @@ bool TaskbarButton::nativeEventFilter(const QByteArray& eventType, void* message
     const auto* msg = static_cast<const MSG*>(message);
     if (msg->message != m_buttonCreatedMessage || msg->hwnd != handleOf(m_window))
         return false;
+    // Once, after the event loop is back: a posted message passes the filters twice, from the
+    // event loop and from the window's procedure.
+    if (!m_renewalPending) {
+        m_renewalPending = true;
+        QMetaObject::invokeMethod(this, &TaskbarButton::renewButton, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void TaskbarButton::renewButton()
+{
+    m_renewalPending = false;
     // A new button (Explorer restarted, or the window's first one): it shows nothing yet, and the
     // old Explorer's end of the interface may be gone.
     m_overlayShown = false;
     releaseTaskbar();
     showOnButton();
-    return false;
 }
 
 void TaskbarButton::showOnButton()
