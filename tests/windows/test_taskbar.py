@@ -87,15 +87,22 @@ def attention(session, window):
 
 def check_arrival(session, program):
     """No days, no overlay; at the event, the balloon and the button's call for attention."""
-    event = session_now() + datetime.timedelta(seconds=30)
-    session.set_event("tarrowby", event, signature_file(session, "tarrowby"))
-    # Started afresh, so that the shell, which shows the tray, logs to this program's log.
+    # Wine's shell, which shows the tray and its balloons, logs where the program that started
+    # it does: started afresh by a first copy under another name, which has no days to show
+    # either and stays, so that the copy for the event then starts in its own time alone.
     session.end_all()
+    session.set_event("keeper", session_now() + datetime.timedelta(hours=5),
+                      signature_file(session, "keeper"), units=(True, False, False))
+    RunningProgram(session, session.spawn_wine([program, "--name", "keeper"], "arrival.log",
+                                                LOGGING))
+    session.set_event("tarrowby", session_now() + datetime.timedelta(seconds=30),
+                      signature_file(session, "tarrowby"))
     window = RunningProgram(session, session.spawn_wine([program], "arrival.log", LOGGING))
     left = e2e.countdown_seconds(window.title())
     assert "Day" not in window.title() and left > 3, \
         f"title {window.title()!r}: the program took too long to start"
-    e2e.wait_for("the tray icon", lambda: "trace:systray:add_icon" in session.log("arrival.log"),
+    e2e.wait_for("the tray icons of both copies",
+                 lambda: session.log("arrival.log").count("trace:systray:add_icon") == 2,
                  timeout=30)
 
     balloon = e2e.wait_for("the balloon at the event",

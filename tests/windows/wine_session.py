@@ -84,6 +84,9 @@ class WineSession:
         try:
             self._start_display()
             self.run_wine(["wineboot", "-i"], timeout=180)
+            # wineboot returns while the prefix's setup still runs in the background, and a
+            # program started meanwhile may not be found (cmd.exe among them).
+            self.run([self.wineserver, "-w"], timeout=180)
         except BaseException:
             self.close()
             raise
