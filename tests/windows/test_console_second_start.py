@@ -21,12 +21,12 @@ import struct
 import sys
 import termios
 import time
-import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import e2e_support as e2e  # noqa: E402
-from wine_session import WineSession  # noqa: E402
+import wine_session  # noqa: E402
+from wine_session import RunningProgram  # noqa: E402
 
 # Letters that no one code page holds together.
 EVENT = "отпуск-假期"
@@ -63,43 +63,20 @@ def run_in_terminal(session, argv, timeout=60.0):
     return os.waitstatus_to_exitcode(status), text
 
 
-def minimised_countdown(session):
-    """The program's window, once it is minimised with a countdown as its title."""
-    for wid, title, state in session.windows_of_class("tarrowby.exe"):
-        if e2e.COUNTDOWN.match(title) and state == "Iconic":
-            return wid
-    return None
+def test(session, zip_path):
+    program = session.unpack_portable(zip_path)
+    first = RunningProgram(session, session.spawn_wine([program, "--name", EVENT], "first.log"))
+    e2e.wait_for("the first copy minimised", lambda: first.state() == "Iconic", timeout=30)
 
-
-def test(zip_path):
-    with WineSession() as session:
-        folder = os.path.join(session.prefix, "drive_c", "Tarrowby")
-        with zipfile.ZipFile(zip_path) as archive:
-            archive.extractall(folder)
-        top = os.listdir(folder)
-        if len(top) == 1 and os.path.isdir(os.path.join(folder, top[0])):
-            folder = os.path.join(folder, top[0])
-
-        session.spawn_wine([os.path.join(folder, "tarrowby.exe"), "--name", EVENT],
-                           log="first.log")
-        wid = e2e.wait_for("the first copy's window, minimised",
-                           lambda: minimised_countdown(session), timeout=90)
-
-        status, told = run_in_terminal(
-            session, [session.wine, os.path.join(folder, "tarrowby.com"), "--name", EVENT])
-        lines = [line for line in told.splitlines() if line.strip()]
-        assert status == 0, f"the second start ended with {status}: {told!r}"
-        assert HANDED_OVER in lines, f"the terminal shows {lines!r}"
-        e2e.wait_for("the first copy's window restored",
-                     lambda: session.window_state(wid) == "Normal", timeout=30)
-        assert e2e.COUNTDOWN.match(session.window_title(wid) or "")
+    companion = session.unix_path(program[:-len(".exe")] + ".com")
+    status, told = run_in_terminal(session, [session.wine, companion, "--name", EVENT])
+    lines = [line for line in told.splitlines() if line.strip()]
+    assert status == 0, f"the second start ended with {status}: {told!r}"
+    assert HANDED_OVER in lines, f"the terminal shows {lines!r}"
+    e2e.wait_for("the first copy's window restored", lambda: first.state() == "Normal",
+                 timeout=30)
+    assert e2e.COUNTDOWN.match(first.title()), first.title()
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        e2e.fail(f"usage: {sys.argv[0]} <portable zip>")
-    try:
-        test(sys.argv[1])
-    except AssertionError as error:
-        e2e.fail(error)
-    print("PASS")
+    wine_session.main(test, "<portable zip>")

@@ -26,7 +26,8 @@ import zlib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import e2e_support as e2e  # noqa: E402
-from wine_session import RunningProgram, WineSession, process_running  # noqa: E402
+import wine_session  # noqa: E402
+from wine_session import RunningProgram, process_running  # noqa: E402
 
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarrowby"
 SETTINGS_KEY = r"HKCU\Software\VB and VBA Program Settings\Tarrowby\tarrowby"
@@ -242,6 +243,7 @@ def check_own_folder(session, setup, expected_files, version):
 
 
 def test(session, setup, zip_path, version):
+    setup = os.path.abspath(setup)
     expected_files = zip_contents(zip_path)
     session.run_wine([setup, "/S"])
     installation = Installation(session, expected_files, version)
@@ -261,24 +263,5 @@ def test(session, setup, zip_path, version):
     check_own_folder(session, setup, expected_files, version)
 
 
-def main():
-    if len(sys.argv) != 4:
-        e2e.fail(f"usage: {sys.argv[0]} <setup.exe> <portable zip> <version>")
-    setup, zip_path, version = sys.argv[1:]
-    for path in (setup, zip_path):
-        if not os.path.isfile(path):
-            e2e.fail(f"{path} is missing; scripts/windows-build.sh builds it")
-    try:
-        with WineSession() as session:
-            try:
-                test(session, os.path.abspath(setup), zip_path, version)
-            except BaseException:
-                e2e.print_logs(session.root)
-                raise
-    except AssertionError as error:
-        e2e.fail(error)
-    print("PASS")
-
-
 if __name__ == "__main__":
-    main()
+    wine_session.main(test, "<setup.exe> <portable zip> <version>")

@@ -20,8 +20,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import e2e_support as e2e  # noqa: E402
-from wine_session import (  # noqa: E402
-    RunningProgram, WineSession, session_now, wait_until_ended)
+import wine_session  # noqa: E402
+from wine_session import RunningProgram, session_now, wait_until_ended  # noqa: E402
 
 
 def start(session, program, log):
@@ -59,22 +59,5 @@ def test(session, zip_path):
     window.quit()
 
 
-def main():
-    if len(sys.argv) != 2:
-        e2e.fail(f"usage: {sys.argv[0]} <portable zip>")
-    if not os.path.isfile(sys.argv[1]):
-        e2e.fail(f"{sys.argv[1]} is missing; scripts/windows-build.sh builds it")
-    try:
-        with WineSession() as session:
-            try:
-                test(session, sys.argv[1])
-            except BaseException:
-                e2e.print_logs(session.root)
-                raise
-    except AssertionError as error:
-        e2e.fail(error)
-    print("PASS")
-
-
 if __name__ == "__main__":
-    main()
+    wine_session.main(test, "<portable zip>")

@@ -27,7 +27,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import e2e_support as e2e  # noqa: E402
-from wine_session import RunningProgram, WineSession, session_now  # noqa: E402
+import wine_session  # noqa: E402
+from wine_session import RunningProgram, session_now  # noqa: E402
 
 # Wine puts the thread's id before each line when more than the fixme channels are on.
 OVERLAY = re.compile(r"^(?:[0-9a-f]+:)?fixme:explorerframe:taskbar_list_SetOverlayIcon .*"
@@ -122,26 +123,11 @@ def check_arrival(session, program):
     window.quit()
 
 
-def main():
-    if len(sys.argv) != 3:
-        e2e.fail(f"usage: {sys.argv[0]} <portable zip> <taskbar_button_created.exe>")
-    zip_path, helper = sys.argv[1:]
-    for path in (zip_path, helper):
-        if not os.path.isfile(path):
-            e2e.fail(f"{path} is missing; scripts/windows-build.sh builds it")
-    try:
-        with WineSession() as session:
-            try:
-                program = session.unpack_portable(zip_path)
-                check_arrival(session, program)
-                check_forty_days(session, program, os.path.abspath(helper))
-            except BaseException:
-                e2e.print_logs(session.root)
-                raise
-    except AssertionError as error:
-        e2e.fail(error)
-    print("PASS")
+def test(session, zip_path, helper):
+    program = session.unpack_portable(zip_path)
+    check_arrival(session, program)
+    check_forty_days(session, program, os.path.abspath(helper))
 
 
 if __name__ == "__main__":
-    main()
+    wine_session.main(test, "<portable zip> <taskbar_button_created.exe>")

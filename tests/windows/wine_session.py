@@ -16,6 +16,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import zipfile
 
@@ -295,3 +296,26 @@ class RunningProgram:
         # As closing the window from the task bar does.
         self.session.run_wine(["taskkill", "/im", "tarrowby.exe"])
         wait_until_ended(self.pid, "the program")
+
+
+def main(test, usage):
+    """Runs test(session, *arguments) in a fresh session, with the files the command line names
+    (usage names them, each in <>: a program or a zip must exist), and reports the outcome the way
+    ctest reads it, with the session's logs after a failure."""
+    names = re.findall(r"<[^>]+>", usage)
+    arguments = sys.argv[1:]
+    if len(arguments) != len(names):
+        e2e.fail(f"usage: {sys.argv[0]} {usage}")
+    for name, argument in zip(names, arguments):
+        if name.endswith((".exe>", " zip>")) and not os.path.isfile(argument):
+            e2e.fail(f"{argument} is missing; scripts/windows-build.sh builds it")
+    try:
+        with WineSession() as session:
+            try:
+                test(session, *arguments)
+            except BaseException:
+                e2e.print_logs(session.root)
+                raise
+    except AssertionError as error:
+        e2e.fail(error)
+    print("PASS")
