@@ -18,7 +18,6 @@ Run by hand after a build (scripts/install-deps.sh test installs the shell):
 """
 
 import argparse
-import glob
 import os
 import re
 import statistics
@@ -30,6 +29,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "gnome_shell"))
 import shell_session  # noqa: E402
 from shell_session import ShellSession, children_of, e2e  # noqa: E402
+from whole_program_benchmark import cpu_ns  # noqa: E402
 
 TARGET = 1.5
 UUID = "tarrowby@example.org"
@@ -37,18 +37,6 @@ UUID = "tarrowby@example.org"
 CLOCK_WITH_SECONDS = r"\d\d\D{1,3}\d\d\D{1,3}\d\d$"
 # The start of a shell costs a few CPU seconds; the measured seconds begin after that.
 SETTLE_SECONDS = 5
-
-
-def cpu_ns(pid):
-    """CPU time of every thread of the process, in nanoseconds."""
-    total = 0
-    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
-        try:
-            with open(path) as f:
-                total += int(f.read().split()[0])
-        except (FileNotFoundError, ProcessLookupError):
-            pass
-    return total
 
 
 def tree(pid):
