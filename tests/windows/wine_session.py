@@ -48,6 +48,8 @@ def process_running(pid):
 
 
 SETTINGS_KEY = r"HKCU\Software\VB and VBA Program Settings\Tarrowby"
+# What Wine's start-up says when it could not start a program it was asked for.
+WINE_COULD_NOT_START = "ShellExecuteEx failed"
 REG_VALUE = re.compile(r"^    (.+?)    (REG_[A-Z_]+)(?:    (.*))?$")
 
 
@@ -111,10 +113,17 @@ class WineSession:
 
     def run_wine(self, argv, check=True, timeout=120):
         """Runs a Windows program to its end; argv[0] is a Windows path or a program Wine has."""
-        result = subprocess.run([self.wine] + argv, env=self.env, capture_output=True,
-                                timeout=timeout)
-        result.stdout = result.stdout.decode("utf-8", "replace")
-        result.stderr = result.stderr.decode("utf-8", "replace")
+        # Now and then Wine fails to find one of its own programs (reg, cmd, taskkill) and says
+        # so through ShellExecuteEx; that says nothing of the program under test, so such a
+        # start is tried again. A path of ours is never retried: there it would be a fault.
+        own_tool = not any(separator in argv[0] for separator in "\\/")
+        for _ in range(3 if own_tool else 1):
+            result = subprocess.run([self.wine] + argv, env=self.env, capture_output=True,
+                                    timeout=timeout)
+            result.stdout = result.stdout.decode("utf-8", "replace")
+            result.stderr = result.stderr.decode("utf-8", "replace")
+            if WINE_COULD_NOT_START not in result.stdout + result.stderr:
+                break
         if check and result.returncode != 0:
             raise AssertionError(f"{' '.join(argv)} ended with status {result.returncode}: "
                                  f"{result.stdout}{result.stderr}")
