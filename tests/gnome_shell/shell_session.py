@@ -144,7 +144,10 @@ class ShellSession:
     def __enter__(self):
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, failure, *_):
+        # A failing test is read from the shell's own words about the extension.
+        if failure is not None:
+            print(self.log()[-20000:], file=sys.stderr)
         self.close()
 
     def install_program(self):
@@ -327,10 +330,14 @@ class ShellSession:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
-def main(test):
-    """Runs test() and reports the outcome as ctest reads it."""
+def main(test, usage):
+    """Runs test(*arguments) and reports the outcome, and how long it took, as ctest reads it."""
+    if len(sys.argv) != len(usage) + 1:
+        e2e.fail(f"usage: {sys.argv[0]} {' '.join(f'<{name}>' for name in usage)}")
+    started = time.monotonic()
     try:
-        test()
+        test(*sys.argv[1:])
     except AssertionError as error:
         e2e.fail(error)
+    print(f"{time.monotonic() - started:.1f} s")
     print("PASS")

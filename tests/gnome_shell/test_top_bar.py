@@ -17,8 +17,6 @@ With "system", the shell finds the extension where a package installed it.
 """
 
 import os
-import sys
-import time
 from datetime import datetime, timedelta, timezone
 
 import shell_session
@@ -90,68 +88,60 @@ def check_gone(session, what):
 
 def test(program, extension, uuid, picture):
     with ShellSession(program, None if extension == "system" else extension, uuid) as session:
-        try:
-            now = datetime.now(timezone.utc)
-            session.write_event("tarrowby", now + timedelta(days=30, hours=5))
-            session.write_event("holiday", now + timedelta(days=12), seconds=False)
-            session.write_event("past", now - timedelta(days=3, hours=2))
-            session.set_events(["holiday", "past"])
-            session.start()
-            session.wait_for_state(shell_session.ENABLED)
+        now = datetime.now(timezone.utc)
+        session.write_event("tarrowby", now + timedelta(days=30, hours=5))
+        session.write_event("holiday", now + timedelta(days=12), seconds=False)
+        session.write_event("past", now - timedelta(days=3, hours=2))
+        session.set_events(["holiday", "past"])
+        session.start()
+        session.wait_for_state(shell_session.ENABLED)
 
-            for name in (None, "holiday", "past"):
-                line = wait_for_print_line(session, uuid, name)
-                print(f"{name or 'tarrowby'}: {line}")
-            assert session.print_line("holiday") == "12 Days To Go!", (
-                session.print_line("holiday"))
-            check_moves_each_second(session, uuid, None, -1)
-            check_moves_each_second(session, uuid, "past", +1)
-            watches = sorted(argv[1:] for _, argv in session.children())
-            assert watches == [["--print", "--watch"],
-                               ["--print", "--watch", "--name", "holiday"],
-                               ["--print", "--watch", "--name", "past"]], watches
+        for name in (None, "holiday", "past"):
+            line = wait_for_print_line(session, uuid, name)
+            print(f"{name or 'tarrowby'}: {line}")
+        assert session.print_line("holiday") == "12 Days To Go!", (
+            session.print_line("holiday"))
+        check_moves_each_second(session, uuid, None, -1)
+        check_moves_each_second(session, uuid, "past", +1)
+        watches = sorted(argv[1:] for _, argv in session.children())
+        assert watches == [["--print", "--watch"],
+                           ["--print", "--watch", "--name", "holiday"],
+                           ["--print", "--watch", "--name", "past"]], watches
 
-            session.screenshot(picture)
-            print(f"The top bar: {picture}")
+        session.screenshot(picture)
+        print(f"The top bar: {picture}")
 
-            # The window belongs to the user, not to the extension: it stays, and goes here.
-            window = check_window_item(session, uuid)
-            os.kill(window, 15)
-            e2e.wait_for("the window to end", lambda: window not in dict(session.children()))
+        # The window belongs to the user, not to the extension: it stays, and goes here.
+        window = check_window_item(session, uuid)
+        os.kill(window, 15)
+        e2e.wait_for("the window to end", lambda: window not in dict(session.children()))
 
-            session.disable()
-            assert session.top_bar() == {}, session.top_bar()
-            check_gone(session, "disabling")
-            descriptors = open_files(session)
+        session.disable()
+        assert session.top_bar() == {}, session.top_bar()
+        check_gone(session, "disabling")
+        descriptors = open_files(session)
 
-            for cycle in range(CYCLES):
-                session.enable()
-                wait_for_print_line(session, uuid, "holiday")
-                e2e.wait_for("three watches", lambda: len(session.children()) == 3)
-                session.disable()
-                check_gone(session, f"cycle {cycle + 1}")
-            # Each cycle opened two pipes for each of three watches.
-            assert open_files(session) <= descriptors + 2, (
-                f"the shell held {descriptors} files before the cycles, "
-                f"{open_files(session)} after them")
-
-            # A disabled extension no longer follows its settings: enabled again, it shows the
-            # events of the new list once each, and nothing of the old.
-            session.set_events(["past"])
+        for cycle in range(CYCLES):
             session.enable()
-            wait_for_print_line(session, uuid, "past")
-            e2e.wait_for("two watches", lambda: len(session.children()) == 2)
-            assert sorted(session.top_bar()) == [role(uuid), role(uuid, "past")], (
-                session.top_bar())
-            session.check_no_errors()
-        except BaseException:
-            print(session.log()[-20000:], file=sys.stderr)
-            raise
+            wait_for_print_line(session, uuid, "holiday")
+            e2e.wait_for("three watches", lambda: len(session.children()) == 3)
+            session.disable()
+            check_gone(session, f"cycle {cycle + 1}")
+        # Each cycle opened two pipes for each of three watches.
+        assert open_files(session) <= descriptors + 2, (
+            f"the shell held {descriptors} files before the cycles, "
+            f"{open_files(session)} after them")
+
+        # A disabled extension no longer follows its settings: enabled again, it shows the
+        # events of the new list once each, and nothing of the old.
+        session.set_events(["past"])
+        session.enable()
+        wait_for_print_line(session, uuid, "past")
+        e2e.wait_for("two watches", lambda: len(session.children()) == 2)
+        assert sorted(session.top_bar()) == [role(uuid), role(uuid, "past")], (
+            session.top_bar())
+        session.check_no_errors()
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
-        e2e.fail(f"usage: {sys.argv[0]} <built tarrowby> <extension folder> <uuid> <picture>")
-    started = time.monotonic()
-    shell_session.main(lambda: test(*sys.argv[1:]))
-    print(f"{time.monotonic() - started:.1f} s")
+    shell_session.main(test, ["built tarrowby", "extension folder", "uuid", "picture"])

@@ -17,7 +17,6 @@ floods the journal.
 import gettext
 import os
 import signal
-import sys
 import time
 from datetime import datetime, timedelta, timezone
 
@@ -77,66 +76,58 @@ def test(program, extension, uuid, domain):
     assert words("No event set") != "No event set", "the German catalogue lacks the words"
 
     with ShellSession(program, extension, uuid, language=LANGUAGE) as session:
-        try:
-            session.write_event("tarrowby", datetime.now(timezone.utc) + timedelta(days=2))
-            session.set_events(["nosuch", "bad/name"])
-            session.start()
-            session.wait_for_state(shell_session.ENABLED)
-            wait_for_countdown(session, uuid)
+        session.write_event("tarrowby", datetime.now(timezone.utc) + timedelta(days=2))
+        session.set_events(["nosuch", "bad/name"])
+        session.start()
+        session.wait_for_state(shell_session.ENABLED)
+        wait_for_countdown(session, uuid)
 
-            wait_for_label(session, uuid, "nosuch", words("No event set"))
-            menu = state(session, uuid, "nosuch")["menu"]
-            how = words("No event is set for “%s” yet. Choose Open the Event’s Window, set the "
-                        "event date there and press OK. The countdown appears here within "
-                        "half a minute.").replace("%s", "nosuch")
-            assert how in menu and words("Open the Event’s Window") in menu, menu
+        wait_for_label(session, uuid, "nosuch", words("No event set"))
+        menu = state(session, uuid, "nosuch")["menu"]
+        how = words("No event is set for “%s” yet. Choose Open the Event’s Window, set the "
+                    "event date there and press OK. The countdown appears here within "
+                    "half a minute.").replace("%s", "nosuch")
+        assert how in menu and words("Open the Event’s Window") in menu, menu
 
-            wait_for_label(session, uuid, "bad/name", words("Unusable event name"))
-            # The program's own complaint, in its own German, follows the extension's words.
-            menu = state(session, uuid, "bad/name")["menu"]
-            said = words("Tarrowby does not take “%s” as the name of an event. Change it in the "
-                         "settings.").replace("%s", "bad/name")
-            assert any(text.startswith(f"{said}\n\ntarrowby: ") and "--name" in text
-                       for text in menu), menu
-            assert words("Open the Event’s Window") not in menu, menu
+        wait_for_label(session, uuid, "bad/name", words("Unusable event name"))
+        # The program's own complaint, in its own German, follows the extension's words.
+        menu = state(session, uuid, "bad/name")["menu"]
+        said = words("Tarrowby does not take “%s” as the name of an event. Change it in the "
+                     "settings.").replace("%s", "bad/name")
+        assert any(text.startswith(f"{said}\n\ntarrowby: ") and "--name" in text
+                   for text in menu), menu
+        assert words("Open the Event’s Window") not in menu, menu
 
-            check_restarts(session, uuid, words)
+        check_restarts(session, uuid, words)
 
-            # Once the event is set, trying again at once shows it.
-            session.write_event("nosuch", datetime.now(timezone.utc) + timedelta(hours=7))
-            session.eval(f"""(() => {{
-                const menu = imports.ui.main.panel.statusArea[UUID + '/nosuch'].menu;
-                menu._getMenuItems().find(i => i.label?.text === {words('Try Again Now')!r})
-                    .activate(imports.gi.Clutter.get_current_event());
-                return true;
-            }})()""")
-            wait_for_countdown(session, uuid, "nosuch")
+        # Once the event is set, trying again at once shows it.
+        session.write_event("nosuch", datetime.now(timezone.utc) + timedelta(hours=7))
+        session.eval(f"""(() => {{
+            const menu = imports.ui.main.panel.statusArea[UUID + '/nosuch'].menu;
+            menu._getMenuItems().find(i => i.label?.text === {words('Try Again Now')!r})
+                .activate(imports.gi.Clutter.get_current_event());
+            return true;
+        }})()""")
+        wait_for_countdown(session, uuid, "nosuch")
 
-            # Without the program every event says so, and counts again soon after it is back.
-            session.disable()
-            session.uninstall_program()
-            session.enable()
-            wait_for_label(session, uuid, None, words("Tarrowby is not installed"))
-            wait_for_label(session, uuid, "nosuch", words("Tarrowby is not installed"))
-            menu = state(session, uuid)["menu"]
-            assert words("The tarrowby program is not installed, or not on the search path. "
-                         "Install it, then choose Try Again Now.") in menu, menu
-            session.install_program()
-            wait_for_countdown(session, uuid)
-            wait_for_countdown(session, uuid, "nosuch")
+        # Without the program every event says so, and counts again soon after it is back.
+        session.disable()
+        session.uninstall_program()
+        session.enable()
+        wait_for_label(session, uuid, None, words("Tarrowby is not installed"))
+        wait_for_label(session, uuid, "nosuch", words("Tarrowby is not installed"))
+        menu = state(session, uuid)["menu"]
+        assert words("The tarrowby program is not installed, or not on the search path. "
+                     "Install it, then choose Try Again Now.") in menu, menu
+        session.install_program()
+        wait_for_countdown(session, uuid)
+        wait_for_countdown(session, uuid, "nosuch")
 
-            # One line for each change to a failure (seven in all), not one for each retry.
-            journal = [line for line in session.log().splitlines() if "Tarrowby:" in line]
-            assert len(journal) <= 8, "\n".join(journal)
-            session.check_no_errors()
-        except BaseException:
-            print(session.log()[-20000:], file=sys.stderr)
-            raise
+        # One line for each change to a failure (seven in all), not one for each retry.
+        journal = [line for line in session.log().splitlines() if "Tarrowby:" in line]
+        assert len(journal) <= 8, "\n".join(journal)
+        session.check_no_errors()
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
-        e2e.fail(f"usage: {sys.argv[0]} <built tarrowby> <extension folder> <uuid> <domain>")
-    started = time.monotonic()
-    shell_session.main(lambda: test(*sys.argv[1:]))
-    print(f"{time.monotonic() - started:.1f} s")
+    shell_session.main(test, ["built tarrowby", "extension folder", "uuid", "domain"])
