@@ -7,10 +7,20 @@
 # Installs, from Debian's packages, whatever is missing to build Tarrowby ("build"), to build and
 # test it ("test"), or also to run the whole-program benchmarks in bench/ ("bench"); "windows" is
 # what the Windows build needs (scripts/windows-build.sh): the MinGW-w64 cross compiler, Debian's
-# Qt source, Wine to run the tests, NSIS for the installer and Qt's own translations. Uses sudo
-# when not run as root. Safe to run again: it installs only what is missing.
+# Qt source, Wine to run the tests, NSIS for the installer and Qt's own translations; "release" is
+# what a chroot of a newer Debian release holds to build, test and package Tarrowby there
+# (scripts/debian-release.sh). Uses sudo when not run as root. Safe to run again: it installs only
+# what is missing.
+#
+#   scripts/install-deps.sh [build|test|bench|windows]
+#   scripts/install-deps.sh --list build|test|bench|windows|release    (names only, one a line)
 set -euo pipefail
 
+list_only=false
+if [[ "${1:-}" == --list ]]; then
+    list_only=true
+    shift
+fi
 what="${1:-build}"
 
 build_packages=(
@@ -30,15 +40,24 @@ test_packages=(
     fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell fonts-noto-cjk
     mutt tmux
     desktop-file-utils appstream groff-base
-    clang libclang-rt-dev
     dpkg-dev file fakeroot lintian reuse
     python3
     # The GNOME Shell extension: the shell run headless on Wayland with its own session and
     # system buses, and gjs with GTK 4 and libadwaita for its modules and settings window.
     gnome-shell gnome-shell-common gjs xwayland dbus-x11 gir1.2-gtk-4.0 gir1.2-adw-1
 )
+# The build under AddressSanitizer and the fuzzers, on this machine only.
+sanitizer_packages=(
+    clang libclang-rt-dev
+)
 bench_packages=(
     imagemagick
+)
+# Newer releases split Qt's SVG image plug-in into a package of its own; the tray test shows the
+# program's icon through the top bar's tray extension, on Wayland. ccache keeps the compiler's
+# results between runs in the release's cache.
+release_packages=(
+    qt6-svg-plugins qt6-wayland gnome-shell-extension-appindicator ccache
 )
 # The host's Qt tools (moc, rcc, uic) serve the cross build; dpkg-dev unpacks Debian's Qt source.
 windows_packages=(
@@ -82,10 +101,22 @@ if [[ "$what" == windows ]]; then
     packages=("${windows_packages[@]}")
 fi
 if [[ "$what" == test || "$what" == bench ]]; then
-    packages+=("${test_packages[@]}")
+    packages+=("${test_packages[@]}" "${sanitizer_packages[@]}")
 fi
 if [[ "$what" == bench ]]; then
     packages+=("${bench_packages[@]}")
+fi
+if [[ "$what" == release ]]; then
+    packages+=("${test_packages[@]}" "${release_packages[@]}")
+fi
+
+if [[ "$list_only" == true ]]; then
+    printf '%s\n' "${packages[@]}" | sort -u
+    exit 0
+fi
+if [[ "$what" == release ]]; then
+    echo "$0: the release packages are for scripts/debian-release.sh, not this machine" >&2
+    exit 2
 fi
 
 missing=()
