@@ -33,6 +33,8 @@ usage() {
 # Mounting needs root. From a user's shell the script runs again through sudo, keeping the
 # caller's cache and the caller's identity for the command.
 if [[ "$(id -u)" != 0 ]]; then
+    # Made here, so that the cache stays the caller's: Qt for Windows is built there too.
+    mkdir -p "${XDG_CACHE_HOME:-$HOME/.cache}/tarrowby"
     exec sudo -- env TARROWBY_CACHE_ROOT="${XDG_CACHE_HOME:-$HOME/.cache}/tarrowby" \
         TARROWBY_CALLER="$(id -u):$(id -g)" "$0" "$@"
 fi
@@ -61,7 +63,13 @@ chroot_dir() {
 
 make_chroot() {
     local release="$1" dir="$2" started=$SECONDS
-    local options=(--variant=apt --include="$packages" --components=main)
+    # eatmydata spares dpkg its thousands of waits for the disk, and man-db's index (which no
+    # test reads) is not rebuilt after every package.
+    local options=(
+        --variant=apt --include="$packages" --components=main
+        --hook-dir=/usr/share/mmdebstrap/hooks/eatmydata
+        --essential-hook='echo "man-db man-db/auto-update boolean false" | chroot "$1" debconf-set-selections'
+    )
     local apt_option
     apt_option="$(apt_options "$release")"
     if [[ -n "$apt_option" ]]; then
@@ -107,8 +115,8 @@ prepare() {
 # what a program expects, then starts the command in the chroot. Nothing here needs unmounting:
 # the mounts go with the namespace.
 inside() {
-    local lower="$1" layer="$2" workdir="$3" user="$4"
-    shift 4
+    local lower="$1" layer="$2" workdir="$3" user="$4" compiler_cache="$5"
+    shift 5
     local root="$layer/root"
     mkdir -p "$layer/upper" "$layer/work" "$root"
     mount -t overlay overlay -o "lowerdir=$lower,upperdir=$layer/upper,workdir=$layer/work" "$root"
@@ -126,6 +134,9 @@ inside() {
         mkdir -p "$root$common"
         mount --bind -o ro "$common" "$root$common"
     fi
+    # The release's compiler cache, for builds that ask for ccache.
+    mkdir -p "$root/var/cache/tarrowby-ccache"
+    mount --bind "$compiler_cache" "$root/var/cache/tarrowby-ccache"
     # D-Bus wants a machine id, one for each run as on a fresh machine.
     tr -d '-' </proc/sys/kernel/random/uuid >"$root/etc/machine-id"
     cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
@@ -142,9 +153,10 @@ inside() {
     local environment=(
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
         HOME="$home" LANG=C.UTF-8 TERM="${TERM:-dumb}" DEBIAN_FRONTEND=noninteractive
+        CCACHE_DIR=/var/cache/tarrowby-ccache CCACHE_BASEDIR="$checkout"
     )
     local name
-    for name in CI CCACHE_DIR CCACHE_BASEDIR $(compgen -e | grep '^TARROWBY_' || true); do
+    for name in CI $(compgen -e | grep '^TARROWBY_' || true); do
         if [[ -n "${!name+set}" && "$name" != TARROWBY_CACHE_ROOT && "$name" != TARROWBY_CALLER ]]; then
             environment+=("$name=${!name}")
         fi
@@ -170,16 +182,27 @@ run() {
     if [[ "$workdir/" != "$checkout/"* ]]; then
         workdir="$checkout"
     fi
+    local compiler_cache="$cache_root/ccache-$release"
+    if [[ ! -d "$compiler_cache" ]]; then
+        mkdir -p "$compiler_cache"
+        chown "$caller" "$compiler_cache"
+    fi
     layer="$(mktemp -d "${TMPDIR:-/tmp}/tarrowby-$release.XXXXXX")"
-    trap 'rm -rf "$layer"' EXIT
+    # unshare ignores SIGINT and SIGTERM while its child runs, so a stop reaches the namespace
+    # by killing unshare: --kill-child then kills the namespace's first process, and with it the
+    # kernel ends everything inside. Bash runs a trap only between commands, hence the wait.
+    inner=""
+    trap '[[ -z "$inner" ]] || { kill -KILL "$inner"; wait; } 2>/dev/null; rm -rf "$layer"' EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
-    # --kill-child: should this script be killed, the namespace's first process, and with it
-    # everything inside, is killed as well.
+    trap 'exit 129' HUP
     local status=0
     unshare --mount --pid --fork --kill-child --propagation private -- \
         bash -c "$(declare -f inside); checkout=$(printf '%q' "$checkout"); inside \"\$@\"" \
-        inside "$dir/root" "$layer" "$workdir" "$user" "$@" || status=$?
+        inside "$dir/root" "$layer" "$workdir" "$user" "$compiler_cache" "$@" <&0 &
+    inner=$!
+    wait "$inner" || status=$?
+    inner=""
     return "$status"
 }
 
