@@ -286,4 +286,15 @@ More in tarrowby(1).
         <translation>معلومات النظام غير متاحة حاليًا</translation>
     </message>
 </context>
+<context>
+    <name>tarrowby::TrayPresence</name>
+    <message>
+        <source>Show the Window</source>
+        <translation>إظهار النافذة</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+</context>
 </TS>

@@ -291,4 +291,15 @@ Mehr in tarrowby(1).
         <translation>Die Systeminformationen sind derzeit nicht verfügbar</translation>
     </message>
 </context>
+<context>
+    <name>tarrowby::TrayPresence</name>
+    <message>
+        <source>Show the Window</source>
+        <translation>Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
 </TS>

@@ -290,4 +290,15 @@ Más información en tarrowby(1).
         <translation>La información del sistema no está disponible en este momento</translation>
     </message>
 </context>
+<context>
+    <name>tarrowby::TrayPresence</name>
+    <message>
+        <source>Show the Window</source>
+        <translation>Mostrar la ventana</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
 </TS>

@@ -291,4 +291,15 @@ Altre informazioni in tarrowby(1).
         <translation>Le informazioni di sistema non sono disponibili in questo momento</translation>
     </message>
 </context>
+<context>
+    <name>tarrowby::TrayPresence</name>
+    <message>
+        <source>Show the Window</source>
+        <translation>Mostra la finestra</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
 </TS>

@@ -289,4 +289,15 @@ More in tarrowby(1).
         <translation>現在システム情報を利用できません</translation>
     </message>
 </context>
+<context>
+    <name>tarrowby::TrayPresence</name>
+    <message>
+        <source>Show the Window</source>
+        <translation>ウィンドウを表示</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+</context>
 </TS>

@@ -290,4 +290,15 @@ Meer in tarrowby(1).
         <translation>Systeeminformatie is momenteel niet beschikbaar</translation>
     </message>
 </context>
+<context>
+    <name>tarrowby::TrayPresence</name>
+    <message>
+        <source>Show the Window</source>
+        <translation>Venster tonen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
 </TS>

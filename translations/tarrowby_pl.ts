@@ -288,4 +288,15 @@ Więcej w tarrowby(1).
         <translation>Informacje o systemie są obecnie niedostępne</translation>
     </message>
 </context>
+<context>
+    <name>tarrowby::TrayPresence</name>
+    <message>
+        <source>Show the Window</source>
+        <translation>Pokaż okno</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
 </TS>

@@ -290,4 +290,15 @@ Mais informações em tarrowby(1).
         <translation>As informações do sistema não estão disponíveis no momento</translation>
     </message>
 </context>
+<context>
+    <name>tarrowby::TrayPresence</name>
+    <message>
+        <source>Show the Window</source>
+        <translation>Mostrar a janela</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+</context>
 </TS>

@@ -290,4 +290,15 @@ More in tarrowby(1).
         <translation>Сведения о системе сейчас недоступны</translation>
     </message>
 </context>
+<context>
+    <name>tarrowby::TrayPresence</name>
+    <message>
+        <source>Show the Window</source>
+        <translation>Показать окно</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+</context>
 </TS>

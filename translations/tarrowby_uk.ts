@@ -290,4 +290,15 @@ More in tarrowby(1).
         <translation>Відомості про систему зараз недоступні</translation>
     </message>
 </context>
+<context>
+    <name>tarrowby::TrayPresence</name>
+    <message>
+        <source>Show the Window</source>
+        <translation>Показати вікно</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Вийти</translation>
+    </message>
+</context>
 </TS>

@@ -7,7 +7,8 @@
 #include "countdown/launcher_badge.h"
 #include "countdown/notifier.h"
 #include "taskbar_button.h"
-#include "tray_presence.h"
+#include "tray/system_tray_item.h"
+#include "tray/tray_presence.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,13 +18,14 @@
 namespace tarrowby {
 
 DesktopPresence::DesktopPresence(QWidget* window, Notifier* notifier, LauncherBadge* launcherBadge,
-                                 std::function<void()> restoreWindow)
+                                 TrayItem* trayItem, std::function<void()> restoreWindow,
+                                 std::function<void()> quit)
     : QObject(window)
     , m_window(window)
     , m_notifier(notifier)
     , m_launcherBadge(launcherBadge)
-    , m_tray(
-          new TrayPresence(this, TrayPresence::createIfAvailable(this), std::move(restoreWindow)))
+    , m_tray(new TrayPresence(this, trayItem, &SystemTrayItem::createIfAvailable,
+                              std::move(restoreWindow), std::move(quit)))
     , m_taskbarButton(new TaskbarButton(window))
 {
     window->installEventFilter(this);

@@ -19,21 +19,24 @@ namespace tarrowby {
 class LauncherBadge;
 class Notifier;
 class TaskbarButton;
+class TrayItem;
 class TrayPresence;
 
-// Where the countdown shows on the desktop beyond the window itself: the tray icon with the
-// countdown as its tool tip and the days as its badge, the days on the dock icon and on the
-// Windows task bar button, the announcement when the event comes (a notification, or the tray
-// icon's message where the desktop shows none), and the call for attention from the dock and the
-// task bar until the user has the window back in front.
+// Where the countdown shows on the desktop beyond the window itself: the tray item with the
+// countdown as its tool tip (and label) and the days as its badge, and a menu, the days on the dock
+// icon and on the Windows task bar button, the announcement when the event comes (a notification,
+// or the tray icon's message where the desktop shows none), and the call for attention from the
+// dock and the task bar until the user has the window back in front.
 class DesktopPresence : public QObject
 {
 public:
-    // Watches `window`, whose parts these are. `notifier` and `launcherBadge` may be null: no
-    // notification service (the tray icon's message stands in), no dock to tell. A click on the
-    // tray icon calls `restoreWindow`.
+    // Watches `window`, whose parts these are. `notifier`, `launcherBadge` and `trayItem` may be
+    // null: no notification service (the tray icon's message stands in), no dock to tell, no
+    // tray item of the desktop's own (Qt's tray icon alone). A click on the tray item calls
+    // `restoreWindow`, as does its menu's first entry; the second calls `quit`.
     DesktopPresence(QWidget* window, Notifier* notifier, LauncherBadge* launcherBadge,
-                    std::function<void()> restoreWindow);
+                    TrayItem* trayItem, std::function<void()> restoreWindow,
+                    std::function<void()> quit);
 
     void setCountdown(const QString& countdown);
     void setIcon(const QIcon& icon);

@@ -38,7 +38,7 @@ QelForm::QelForm(QelFormServices services, QWidget* parent)
     , m_presence(new DesktopPresence(
           this, m_services.notifier,
           OwnsLauncherBadge(m_services.settingsSection) ? m_services.launcherBadge : nullptr,
-          [this] { bringForward(); }))
+          m_services.trayItem, [this] { bringForward(); }, [this] { endProgram(); }))
     , m_iconPicture(DefaultIcon())
     , m_timer(new SecondTimer(
           m_services.clock, [this] { Tick(); }, this))

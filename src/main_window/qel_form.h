@@ -30,6 +30,7 @@ class MessageBoxes;
 class Notifier;
 class QelFormControls;
 class SecondTimer;
+class TrayItem;
 class UnitOptions;
 class WindowSizeMemory;
 
@@ -53,6 +54,9 @@ struct QelFormServices
     Notifier* notifier = nullptr;
     // The days on the dock or task bar icon; null where there is nowhere to put them.
     LauncherBadge* launcherBadge = nullptr;
+    // The desktop's own tray item, which shows the countdown beside its icon; null: Qt's tray
+    // icon alone.
+    TrayItem* trayItem = nullptr;
     // The window's size from earlier runs; null: measured on every run.
     WindowSizeMemory* windowSizes = nullptr;
 };
@@ -89,7 +93,7 @@ public:
     void buttonClicked(int index);
 
     // Restores, raises and activates the window, as a click on its task bar button would: for
-    // another start of the same event and for a click on the tray icon.
+    // another start of the same event, and for a click on the tray item or its menu.
     void bringForward();
 
 signals:

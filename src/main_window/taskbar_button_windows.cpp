@@ -4,7 +4,7 @@
 
 #include "countdown/countdown_text.h"
 #include "taskbar_button.h"
-#include "tray_badge.h"
+#include "tray/tray_badge.h"
 
 #include <QCoreApplication>
 #include <QEvent>

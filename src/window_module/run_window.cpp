@@ -20,6 +20,7 @@
 #ifdef TARROWBY_SESSION_BUS
 #include "session_bus/desktop_notifier.h"
 #include "session_bus/launcher_entry.h"
+#include "status_notifier/status_notifier_item.h"
 #endif
 
 #include <QApplication>
@@ -65,12 +66,16 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv,
     // Docks find the program's icon by its desktop entry, so the badge names the same entry.
     LauncherEntry launcherEntry(
         QStringLiteral("application://%1.desktop").arg(QGuiApplication::desktopFileName()));
+    // Where the desktop's tray reads items from the bus, the countdown stands beside the icon.
+    StatusNotifierItem trayItem(QGuiApplication::desktopFileName(), ApplicationTitle);
     Notifier* const notifier = &desktopNotifier;
     LauncherBadge* const launcherBadge = &launcherEntry;
+    TrayItem* const desktopTrayItem = &trayItem;
 #else
     // No session bus: the tray icon's message and tool tip stand in.
     Notifier* const notifier = nullptr;
     LauncherBadge* const launcherBadge = nullptr;
+    TrayItem* const desktopTrayItem = nullptr;
 #endif
     QelForm window({
         .clock = clock,
@@ -82,6 +87,7 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv,
         .settingsSection = settingsSection,
         .notifier = notifier,
         .launcherBadge = launcherBadge,
+        .trayItem = desktopTrayItem,
         .windowSizes = &windowSizes,
     });
     // This copy has the event (the program claimed it before loading the window): later starts

@@ -28,10 +28,10 @@ SANITIZER_OPTIONS = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
 SANITIZER_REPORT = re.compile(r"^(?:==\d+==ERROR: \w+Sanitizer|.*: runtime error: )", re.M)
 
 # IceWM keeps its task bar, which shows window titles as a desktop's does. It offers no system
-# tray, so that the program runs as on a desktop without one, and the monitors that poll the
-# machine stay off, as they only add load.
+# tray unless a test asks for one, so that the program runs as on a desktop without one, and the
+# monitors that poll the machine stay off, as they only add load.
 WINDOW_MANAGER_PREFERENCES = """\
-TaskBarEnableSystemTray=0
+TaskBarEnableSystemTray={system_tray}
 TaskBarShowClock=0
 TaskBarShowCPUStatus=0
 TaskBarShowMEMStatus=0
@@ -223,11 +223,12 @@ class Session:
     """A private X display with a window manager and a temporary home; use it as a context
     manager."""
 
-    def __init__(self, program):
+    def __init__(self, program, system_tray=False):
         missing = [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
         if missing:
             fail(f"missing {', '.join(missing)}; {INSTALL_HINT}")
         self.program = os.path.abspath(program)
+        self.system_tray = system_tray
         self.root = tempfile.mkdtemp(prefix="tarrowby-e2e-")
         self.home = os.path.join(self.root, "home")
         self.config = os.path.join(self.home, ".config")
@@ -269,7 +270,7 @@ class Session:
         folder = os.path.join(self.root, "icewm")
         os.makedirs(folder)
         with open(os.path.join(folder, "preferences"), "w", encoding="utf-8") as f:
-            f.write(WINDOW_MANAGER_PREFERENCES)
+            f.write(WINDOW_MANAGER_PREFERENCES.format(system_tray=int(self.system_tray)))
         self.spawn(["icewm"], env=dict(self.env, ICEWM_PRIVCFG=folder), log="icewm.log")
         # A window manager announces itself before it manages windows, and one that is slow or
         # stuck may leave a window unmanaged: only a window that it framed proves it ready.
@@ -358,13 +359,13 @@ class Session:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
-def main(test, program_arg_index=1):
+def main(test, program_arg_index=1, **session_options):
     """Runs test(session) with a fresh session for the program named on the command line and
-    reports the outcome the way ctest reads it."""
+    reports the outcome the way ctest reads it; session_options go to the Session."""
     if len(sys.argv) <= program_arg_index:
         fail(f"usage: {sys.argv[0]} <path of the built tarrowby>")
     try:
-        with Session(sys.argv[program_arg_index]) as session:
+        with Session(sys.argv[program_arg_index], **session_options) as session:
             try:
                 test(session)
                 reported = session.sanitizer_reports()

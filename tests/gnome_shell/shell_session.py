@@ -296,6 +296,18 @@ class ShellSession:
         e2e.wait_for("the screenshot file", lambda: os.path.getsize(path) > 0
                      if os.path.exists(path) else False)
 
+    def spawn(self, argv, log, env=None):
+        """Starts a process in the session's environment (with env's changes), its output in the
+        log file of that name; it is ended with the session."""
+        with open(os.path.join(self.root, log), "ab") as out:
+            process = subprocess.Popen(argv, env=dict(self.env, **(env or {})), stdout=out,
+                                       stderr=subprocess.STDOUT, start_new_session=True)
+        self._processes.append(process)
+        return process
+
+    def read_log(self, log):
+        return e2e.read_text(os.path.join(self.root, log)) or ""
+
     def run(self, argv, check=True, **kwargs):
         result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=60,
                                 **kwargs)

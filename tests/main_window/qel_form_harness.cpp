@@ -105,6 +105,7 @@ QelForm& QelFormHarness::start()
         .locale = QLocale(QLocale::English, QLocale::UnitedStates),
         .notifier = &notifier,
         .launcherBadge = &launcherBadge,
+        .trayItem = &trayItem,
         .windowSizes = &windowSizes,
     }));
     return *m_window;

@@ -11,6 +11,7 @@
 #include "support/fake_launcher_badge.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_notifier.h"
+#include "support/fake_tray_item.h"
 
 #include <QMap>
 #include <QTemporaryDir>
@@ -43,6 +44,8 @@ public:
     FakeMessageBoxes messageBoxes;
     FakeNotifier notifier;
     FakeLauncherBadge launcherBadge;
+    // The desktop's own tray item, shown: Qt's tray icon is never made.
+    FakeTrayItem trayItem;
     // Kept in the temporary folder, and empty at first, as on a machine where the program has
     // never run: the first window of a harness lays its controls out to learn its size.
     WindowSizeMemory windowSizes{path(QStringLiteral("cache/window-size"))};

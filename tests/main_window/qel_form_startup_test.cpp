@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "desktop/default_icon.h"
-#include "main_window/tray_presence.h"
 #include "qel_form_harness.h"
 #include "support/line_end.h"
 
@@ -13,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -73,7 +71,8 @@ private slots:
     void unwritableSettingsAreShownUntilTheyCanBeWritten();
     void closingEndsTheProgramWithoutSaving();
     void bringForwardRestoresTheWindow();
-    void trayClickRestoresTheWindow();
+    void trayItemRestoresAndQuits_data();
+    void trayItemRestoresAndQuits();
 };
 
 void QelFormStartupTest::firstRun()
@@ -389,23 +388,42 @@ void QelFormStartupTest::bringForwardRestoresTheWindow()
     QCOMPARE(window.focusWidget(), harness.button(0));
 }
 
-void QelFormStartupTest::trayClickRestoresTheWindow()
+void QelFormStartupTest::trayItemRestoresAndQuits_data()
 {
-    QObject owner;
-    auto* tray = new QSystemTrayIcon(&owner);
-    int restored = 0;
-    TrayPresence presence(&owner, tray, [&restored] { ++restored; });
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("restores");
+    QTest::addColumn<bool>("ends");
 
-    presence.setCountdown(QStringLiteral("3 Days To Go!"));
-    QCOMPARE(tray->toolTip(), QStringLiteral("3 Days To Go!"));
-    // The context menu and the middle button are the desktop's; a click or double-click
-    // restores.
-    emit tray->activated(QSystemTrayIcon::Context);
-    emit tray->activated(QSystemTrayIcon::MiddleClick);
-    QCOMPARE(restored, 0);
-    emit tray->activated(QSystemTrayIcon::Trigger);
-    emit tray->activated(QSystemTrayIcon::DoubleClick);
-    QCOMPARE(restored, 2);
+    QTest::newRow("click") << -1 << true << false;
+    QTest::newRow("Show the Window") << 0 << true << false;
+    QTest::newRow("Quit") << 1 << false << true;
+}
+
+void QelFormStartupTest::trayItemRestoresAndQuits()
+{
+    QFETCH(int, entry);
+    QFETCH(bool, restores);
+    QFETCH(bool, ends);
+    QelFormHarness harness;
+    harness.storeSettings(storedEvent(harness));
+    QelForm& window = harness.start();
+    window.showMinimisedAtStart();
+    QTRY_VERIFY(window.isMinimized());
+    // The item's countdown is the title, and its menu speaks the window's words.
+    QCOMPARE(harness.trayItem.countdowns.last(), window.windowTitle());
+    QCOMPARE(harness.trayItem.menuTexts(),
+             QStringList({QStringLiteral("Show the Window"), QStringLiteral("Quit")}));
+
+    if (entry < 0)
+        harness.trayItem.activate();
+    else
+        harness.trayItem.menu.at(entry).action();
+    if (restores)
+        QTRY_VERIFY(!window.isMinimized() && window.isActiveWindow());
+    else
+        QVERIFY(window.isMinimized());
+    // Quit is the window's Exit.
+    QCOMPARE(harness.programEnded, ends ? 1 : 0);
 }
 
 QTEST_MAIN(QelFormStartupTest)

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "main_window/tray_badge.h"
-#include "main_window/tray_presence.h"
+#include "support/fake_tray_item.h"
+#include "tray/tray_badge.h"
+#include "tray/tray_presence.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QSystemTrayIcon>
 #include <QTest>
 #include <QWidget>
 
@@ -179,30 +179,31 @@ void TrayBadgeTest::text()
 
 void TrayBadgeTest::trayRepaintsOnlyWhenTheNumberChanges()
 {
-    QWidget window;
-    auto* tray = new QSystemTrayIcon(&window);
-    TrayPresence presence(&window, tray, {});
+    FakeTrayItem tray;
+    TrayPresence presence(nullptr, &tray, {}, {}, {});
     const QIcon plain = plainIcon();
     presence.setIcon(plain);
-    QCOMPARE(tray->icon().cacheKey(), plain.cacheKey());
+    QCOMPARE(tray.icons.size(), 1);
+    QCOMPARE(tray.icons.last().cacheKey(), plain.cacheKey());
 
     presence.setCountBadge({5, true});
-    const qint64 five = tray->icon().cacheKey();
+    QCOMPARE(tray.icons.size(), 2);
+    const qint64 five = tray.icons.last().cacheKey();
     QVERIFY(five != plain.cacheKey());
     presence.setCountBadge({5, true});
-    QCOMPARE(tray->icon().cacheKey(), five);
+    QCOMPARE(tray.icons.size(), 2);
 
     presence.setCountBadge({4, true});
-    QVERIFY(tray->icon().cacheKey() != five);
+    QCOMPARE(tray.icons.size(), 3);
     presence.setCountBadge({});
-    QCOMPARE(tray->icon().cacheKey(), plain.cacheKey());
+    QCOMPARE(tray.icons.last().cacheKey(), plain.cacheKey());
 
     // A new window icon keeps the number.
     presence.setCountBadge({3, true});
     QImage white(16, 16, QImage::Format_ARGB32);
     white.fill(Qt::white);
     presence.setIcon(QIcon(QPixmap::fromImage(white)));
-    const QImage shown = rendered(tray->icon(), 16);
+    const QImage shown = rendered(tray.icons.last(), 16);
     int platePixels = 0;
     for (int y = 8; y < 16; ++y) {
         for (int x = 8; x < 16; ++x)

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "icon_pixmap.h"
+
+#include <QDBusArgument>
+#include <QIcon>
+#include <QImage>
+#include <QtEndian>
+
+#include <array>
+
+namespace tarrowby {
+
+namespace {
+
+// From a 16-pixel panel to a large or scaled one; a tray picks the nearest.
+constexpr std::array<int, 6> PanelSizes = {16, 22, 24, 32, 48, 64};
+
+} // namespace
+
+QList<IconPixmap> IconPixmap::listFor(const QIcon& icon)
+{
+    QList<IconPixmap> pixmaps;
+    QList<QSize> taken;
+    for (const int size : PanelSizes) {
+        // An icon without a picture that large gives its largest, which is listed once.
+        const QImage image =
+            icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+        if (image.isNull() || taken.contains(image.size()))
+            continue;
+        taken.append(image.size());
+        IconPixmap pixmap{image.width(), image.height(), {}};
+        pixmap.pixels.resize(qsizetype(image.width()) * image.height() * 4);
+        auto* out = reinterpret_cast<quint32*>(pixmap.pixels.data());
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                *out++ = qToBigEndian(line[x]);
+        }
+        pixmaps.append(pixmap);
+    }
+    return pixmaps;
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const IconPixmap& pixmap)
+{
+    argument.beginStructure();
+    argument << pixmap.width << pixmap.height << pixmap.pixels;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, IconPixmap& pixmap)
+{
+    argument.beginStructure();
+    argument >> pixmap.width >> pixmap.height >> pixmap.pixels;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace tarrowby

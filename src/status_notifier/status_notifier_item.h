@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "icon_pixmap.h"
+#include "item_tool_tip.h"
+#include "tray_item/tray_item.h"
+
+#include <QDBusObjectPath>
+#include <QObject>
+
+class QDBusServiceWatcher;
+
+namespace tarrowby {
+
+class DBusMenu;
+
+// The program's own item in the StatusNotifierItem protocol on the session bus, which the trays
+// of Ubuntu's top bar (its AppIndicator extension), KDE Plasma, Xfce, Budgie, Cinnamon and
+// others read: the icon, the countdown as tool tip and as the label beside the icon (which
+// Ubuntu's top bar shows), and a menu in the com.canonical.dbusmenu protocol.
+//
+// It is shown while a StatusNotifierWatcher is on the bus, and follows one that comes later or
+// goes (a shell that restarts). It takes a bus name of its own, through which the watcher sees
+// the item go with the program, however it ends. Without a session bus it is never shown.
+class StatusNotifierItem final : public QObject, public TrayItem
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
+    Q_PROPERTY(QString Category READ category)
+    Q_PROPERTY(QString Id READ id)
+    Q_PROPERTY(QString Title READ title)
+    Q_PROPERTY(QString Status READ status)
+    Q_PROPERTY(int WindowId READ windowId)
+    Q_PROPERTY(QString IconThemePath READ noName)
+    Q_PROPERTY(QString IconName READ noName)
+    Q_PROPERTY(QList<tarrowby::IconPixmap> IconPixmap READ iconPixmap)
+    Q_PROPERTY(QString OverlayIconName READ noName)
+    Q_PROPERTY(QList<tarrowby::IconPixmap> OverlayIconPixmap READ noPixmap)
+    Q_PROPERTY(QString AttentionIconName READ noName)
+    Q_PROPERTY(QList<tarrowby::IconPixmap> AttentionIconPixmap READ noPixmap)
+    Q_PROPERTY(QString AttentionMovieName READ noName)
+    Q_PROPERTY(tarrowby::ItemToolTip ToolTip READ toolTip)
+    Q_PROPERTY(bool ItemIsMenu READ itemIsMenu)
+    Q_PROPERTY(QDBusObjectPath Menu READ menu)
+    Q_PROPERTY(QString XAyatanaLabel READ label)
+    Q_PROPERTY(QString XAyatanaLabelGuide READ noName)
+
+public:
+    // `id` names the program to the tray, which may keep the user's choices for it by that
+    // name; `title` is what the tray calls it.
+    StatusNotifierItem(QString id, QString title, QObject* parent = nullptr);
+    ~StatusNotifierItem() override;
+
+    bool isShown() const override;
+    void watchShown(std::function<void()> changed) override;
+    void setActions(std::function<void()> activate, QList<TrayMenuEntry> menu) override;
+    void setCountdown(const QString& countdown) override;
+    void setIcon(const QIcon& icon) override;
+    // The desktop's notification shows the message; the item has none of its own.
+    void showMessage(const QString&, const QString&) override {}
+
+    // The item's bus name while it is on the bus, else empty.
+    QString serviceName() const;
+
+    QString category() const { return QStringLiteral("ApplicationStatus"); }
+    QString id() const { return m_id; }
+    QString title() const { return m_title; }
+    QString status() const { return QStringLiteral("Active"); }
+    int windowId() const { return 0; }
+    QString noName() const { return {}; }
+    QList<tarrowby::IconPixmap> iconPixmap() const { return m_pixmaps; }
+    QList<tarrowby::IconPixmap> noPixmap() const { return {}; }
+    tarrowby::ItemToolTip toolTip() const { return {{}, {}, m_label, {}}; }
+    bool itemIsMenu() const { return false; }
+    QDBusObjectPath menu() const;
+    QString label() const { return m_label; }
+
+public slots:
+    Q_SCRIPTABLE void Activate(int x, int y);
+    Q_SCRIPTABLE void SecondaryActivate(int x, int y);
+    Q_SCRIPTABLE void ContextMenu(int x, int y);
+    Q_SCRIPTABLE void Scroll(int delta, const QString& orientation);
+
+signals:
+    Q_SCRIPTABLE void NewTitle();
+    Q_SCRIPTABLE void NewIcon();
+    Q_SCRIPTABLE void NewToolTip();
+    Q_SCRIPTABLE void NewStatus(const QString& status);
+    Q_SCRIPTABLE void XAyatanaNewLabel(const QString& label, const QString& guide);
+
+private:
+    void watcherChanged(const QString& owner);
+    // Puts the item on the bus, once, and tells the watcher of it.
+    void registerItem();
+
+    const QString m_id;
+    const QString m_title;
+    QDBusServiceWatcher* m_watcher = nullptr;
+    DBusMenu* m_menu;
+    bool m_watcherPresent = false;
+    bool m_hasIcon = false;
+    bool m_onBus = false;
+    QString m_serviceName;
+    QString m_label;
+    QList<tarrowby::IconPixmap> m_pixmaps;
+    std::function<void()> m_activate;
+    std::function<void()> m_shownChanged;
+};
+
+} // namespace tarrowby

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "system_tray_item.h"
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace tarrowby {
+
+SystemTrayItem::SystemTrayItem(QObject* parent)
+    : QObject(parent)
+    , m_tray(new QSystemTrayIcon(this))
+    , m_menu(std::make_unique<QMenu>())
+{
+    m_tray->setContextMenu(m_menu.get());
+    connect(m_tray, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                const bool click =
+                    reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick;
+                if (click && m_activate)
+                    m_activate();
+            });
+}
+
+SystemTrayItem::~SystemTrayItem()
+{
+    // The icon goes before the menu it points at.
+    delete m_tray;
+}
+
+std::unique_ptr<TrayItem> SystemTrayItem::createIfAvailable()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return nullptr;
+    return std::make_unique<SystemTrayItem>();
+}
+
+void SystemTrayItem::setActions(std::function<void()> activate, QList<TrayMenuEntry> menu)
+{
+    m_activate = std::move(activate);
+    m_menu->clear();
+    for (TrayMenuEntry& entry : menu)
+        m_menu->addAction(entry.text, m_menu.get(), std::move(entry.action));
+}
+
+void SystemTrayItem::setCountdown(const QString& countdown)
+{
+    if (m_tray->toolTip() != countdown)
+        m_tray->setToolTip(countdown);
+}
+
+void SystemTrayItem::setIcon(const QIcon& icon)
+{
+    m_tray->setIcon(icon);
+    m_tray->show();
+}
+
+void SystemTrayItem::showMessage(const QString& title, const QString& text)
+{
+    if (m_tray->isVisible())
+        m_tray->showMessage(title, text, m_tray->icon());
+}
+
+} // namespace tarrowby

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "tray_item/tray_item.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace tarrowby {
+
+// The tray item through Qt's tray icon: the system tray of X11 desktops (an XEmbed tray such as
+// IceWM's) and of Windows. A click or double-click activates it; its menu is a context menu.
+class SystemTrayItem final : public QObject, public TrayItem
+{
+public:
+    explicit SystemTrayItem(QObject* parent = nullptr);
+    ~SystemTrayItem() override;
+
+    // One where the desktop has a system tray, else null.
+    static std::unique_ptr<TrayItem> createIfAvailable();
+
+    // Where Qt's tray icon is, the tray never goes.
+    bool isShown() const override { return true; }
+    void watchShown(std::function<void()>) override {}
+    void setActions(std::function<void()> activate, QList<TrayMenuEntry> menu) override;
+    void setCountdown(const QString& countdown) override;
+    void setIcon(const QIcon& icon) override;
+    void showMessage(const QString& title, const QString& text) override;
+
+    QSystemTrayIcon* trayIcon() const { return m_tray; }
+    QMenu* menu() const { return m_menu.get(); }
+
+private:
+    QSystemTrayIcon* m_tray;
+    // A menu has no parent object: a tray icon does not own its context menu.
+    std::unique_ptr<QMenu> m_menu;
+    std::function<void()> m_activate;
+};
+
+} // namespace tarrowby

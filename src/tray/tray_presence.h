@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "countdown/count_badge.h"
+
+#include <QIcon>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace tarrowby {
+
+class TrayItem;
+
+// Keeps the countdown in view where the desktop has a tray: an item whose tool tip (and label,
+// where the tray shows one) is the countdown, whose icon carries the days as a badge, whose
+// click brings the window back (through `restoreWindow`, the window's own way back, which a
+// second start takes too), and whose menu shows the window or quits (`quit`, the window's Exit).
+//
+// The desktop's own item (the session bus's, where there is one) is used while the desktop
+// shows it; otherwise a fallback is made (Qt's tray icon, where there is a system tray), and
+// dropped again when the desktop's item is shown, so that there is never more than one.
+class TrayPresence : public QObject
+{
+public:
+    using TrayFactory = std::function<std::unique_ptr<TrayItem>()>;
+
+    // `desktopItem` may be null, and `createFallback` may give null: no such tray here.
+    TrayPresence(QObject* parent, TrayItem* desktopItem, TrayFactory createFallback,
+                 std::function<void()> restoreWindow, std::function<void()> quit);
+    ~TrayPresence() override;
+
+    void setCountdown(const QString& countdown);
+    void setIcon(const QIcon& icon);
+    // A message from the tray item, where there is one.
+    void showMessage(const QString& title, const QString& text);
+    // Drawn over the icon; painted again only when it changes.
+    void setCountBadge(const CountBadge& badge);
+
+private:
+    // The item in use, or null.
+    TrayItem* current() const;
+    void followDesktop();
+    void fill(TrayItem& item);
+    void showIcon();
+
+    TrayItem* m_desktopItem;
+    TrayFactory m_createFallback;
+    std::unique_ptr<TrayItem> m_fallback;
+    std::function<void()> m_restoreWindow;
+    std::function<void()> m_quit;
+    QString m_countdown;
+    QIcon m_plainIcon;
+    // The plain icon with the badge; null until the window gives its icon.
+    QIcon m_shownIcon;
+    CountBadge m_badge;
+};
+
+} // namespace tarrowby

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QIcon;
+
+namespace tarrowby {
+
+// One entry of a tray item's menu: its words, and what picking it does.
+struct TrayMenuEntry
+{
+    QString text;
+    std::function<void()> action;
+};
+
+// The program's item in the desktop's tray, as the window drives it: Qt's tray icon, or the
+// program's own item on the session bus where the desktop's tray reads one from there. Tests
+// pass a fake.
+class TrayItem
+{
+public:
+    virtual ~TrayItem() = default;
+
+    // Whether a tray on the desktop shows the item now. Where that tray can come and go (a
+    // shell that restarts, a tray turned on later), `changed` runs each time this turns.
+    virtual bool isShown() const = 0;
+    virtual void watchShown(std::function<void()> changed) = 0;
+
+    // What a click on the item does, and the entries of its menu.
+    virtual void setActions(std::function<void()> activate, QList<TrayMenuEntry> menu) = 0;
+    // The countdown: the item's tool tip, and its text beside the icon where the tray shows one.
+    virtual void setCountdown(const QString& countdown) = 0;
+    // The item shows from its first icon on.
+    virtual void setIcon(const QIcon& icon) = 0;
+    // A message from the item, where its tray shows messages.
+    virtual void showMessage(const QString& title, const QString& text) = 0;
+};
+
+} // namespace tarrowby

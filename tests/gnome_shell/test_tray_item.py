@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
+"""The program's tray item in a headless GNOME Shell with Debian's AppIndicator extension, the
+one Ubuntu's desktop turns on by default, and nothing of ours in the shell: the text beside the
+item's icon is the line `tarrowby --print` prints, and moves with it; it changes no more often
+than the window's title (once a second with seconds shown, not at all in days alone); the menu
+has its two entries, and Quit ends the program. An item whose program is killed goes with it,
+and one whose tray went (the extension turned off and on, as a restarted shell does) comes back,
+alone.
+
+    test_tray_item.py <tarrowby>
+"""
+
+import os
+import re
+import signal
+import subprocess
+from datetime import datetime, timedelta, timezone
+
+import shell_session
+from shell_session import ShellSession, e2e
+
+UUID = "ubuntu-appindicators@ubuntu.com"
+WATCHER = "org.kde.StatusNotifierWatcher"
+# The session speaks English.
+MENU = ["Show the Window", "Quit"]
+# Label signals counted, one a second at most: about half a minute.
+LABELS_COUNTED = 30
+
+# Every tray item the extension shows, by its status-area role: the texts beside its icon and
+# its menu's entries. Main is in Eval's scope from GNOME Shell 45 on, imports.ui.main before.
+READ_ITEMS = """(() => {
+    const main = typeof Main !== 'undefined' ? Main : imports.ui.main;
+    const St = imports.gi.St;
+    const texts = (actor, found) => {
+        if (actor instanceof St.Label && actor.visible && actor.text)
+            found.push(actor.text);
+        for (const child of actor.get_children())
+            texts(child, found);
+        return found;
+    };
+    const items = {};
+    for (const [role, indicator] of Object.entries(main.panel.statusArea)) {
+        if (!role.startsWith('appindicator-') || !indicator)
+            continue;
+        items[role] = {
+            label: texts(indicator, []),
+            menu: indicator.menu._getMenuItems()
+                .filter(item => item.visible && item.label?.text).map(item => item.label.text),
+        };
+    }
+    return items;
+})()"""
+
+# Picks a menu entry as a click does. Outside a real click there may be no current event to
+# pass on, and then the entry's own click goes to the item directly.
+PICK = """(() => {{
+    const main = typeof Main !== 'undefined' ? Main : imports.ui.main;
+    const item = main.panel.statusArea[{role!r}].menu._getMenuItems()
+        .find(entry => entry.label?.text === {text!r});
+    const event = imports.gi.Clutter.get_current_event();
+    if (event)
+        item.activate(event);
+    else
+        item._dbusItem.handleEvent('clicked', new imports.gi.GLib.Variant('i', 0), 0);
+    return true;
+}})()"""
+
+
+def roles_of(session, pid):
+    """The items of one running program: its bus names carry its process id."""
+    return {role: item for role, item in session.eval(READ_ITEMS).items()
+            if re.search(rf"StatusNotifierItem-{pid}-\d+$", role)}
+
+
+def item_of(session, program):
+    """The one item of the program, waited for; two would be one too many."""
+    def one():
+        roles = roles_of(session, program.pid)
+        assert len(roles) <= 1, f"more than one tray item of one program: {roles}"
+        return next(iter(roles.items()), None)
+    return e2e.wait_for(f"the tray item of process {program.pid}", one, timeout=20)
+
+
+def wait_for_print_line(session, program, name):
+    """Waits until the item's text is what --print prints, read on both sides of the print so
+    that the turn of a second between two readings is no mismatch; returns the line."""
+    def same():
+        _, before = item_of(session, program)
+        printed = session.print_line(name)
+        _, after = item_of(session, program)
+        return printed if printed and [printed] in (before["label"], after["label"]) else None
+    return e2e.wait_for(f"the tray item's text to be --print's line for {name or 'tarrowby'}",
+                        same, timeout=20)
+
+
+def check_moves_each_second(session, program):
+    seen = []
+
+    def four_lines():
+        _, item = item_of(session, program)
+        line = item["label"][0] if item["label"] else None
+        if line and (not seen or seen[-1] != line):
+            seen.append(line)
+        return len(seen) >= 4
+    e2e.wait_for("four lines one after the other", four_lines, timeout=10)
+    seconds = [e2e.countdown_seconds(line) for line in seen]
+    assert None not in seconds, f"not countdown lines: {seen}"
+    steps = [later - earlier for earlier, later in zip(seconds, seconds[1:])]
+    assert steps == [-1] * 3, f"the text did not move by one second at a time: {seen}"
+
+
+def name_owner(session, name):
+    reply = session.run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus",
+                         "--object-path", "/org/freedesktop/DBus", "--method",
+                         "org.freedesktop.DBus.GetNameOwner", name], check=False)
+    match = re.search(r"'(:[0-9.]+)'", reply.stdout)
+    return match[1] if match else None
+
+
+def registered_items(session):
+    reply = session.run(["gdbus", "call", "--session", "--dest", WATCHER, "--object-path",
+                         "/StatusNotifierWatcher", "--method",
+                         "org.freedesktop.DBus.Properties.Get", WATCHER,
+                         "RegisteredStatusNotifierItems"], check=False)
+    return reply.stdout
+
+
+def item_signals(session, log):
+    """The signals of the items' interface that dbus-monitor saw: (seconds, sender, member)."""
+    found = []
+    for line in session.read_log(log).splitlines():
+        match = re.match(r"signal time=([0-9.]+) sender=(\S+) .*"
+                         r"interface=org\.kde\.StatusNotifierItem; member=(\w+)", line)
+        if match:
+            found.append((float(match[1]), match[2], match[3]))
+    return found
+
+
+def check_signal_rate(session, seconds_program, days_program, log):
+    """One label signal a second for the countdown with seconds, as its title changes, and none
+    for the one in days alone over the same time; no other signal but the tool tip's beside
+    the label's."""
+    with_seconds = name_owner(session, role_name(item_of(session, seconds_program)[0]))
+    in_days = name_owner(session, role_name(item_of(session, days_program)[0]))
+
+    def labels():
+        return [when for when, sender, member in item_signals(session, log)
+                if sender == with_seconds and member == "XAyatanaNewLabel"]
+    e2e.wait_for(f"{LABELS_COUNTED} label signals", lambda: len(labels()) >= LABELS_COUNTED + 1,
+                 timeout=LABELS_COUNTED + 20, interval=0.5)
+    first, last = labels()[0], labels()[LABELS_COUNTED]
+    seen = [(sender, member) for when, sender, member in item_signals(session, log)
+            if first <= when <= last]
+    members = {}
+    for sender, member in seen:
+        members.setdefault(sender, {}).setdefault(member, 0)
+        members[sender][member] += 1
+    print(f"Over {last - first:.1f} s: {members}")
+    assert last - first >= LABELS_COUNTED - 1.5, (
+        f"{LABELS_COUNTED} label changes in {last - first:.1f} s: more often than the title")
+    assert members[with_seconds] == {"XAyatanaNewLabel": LABELS_COUNTED + 1,
+                                     "NewToolTip": LABELS_COUNTED + 1}, members
+    assert in_days not in members, f"the countdown in days alone sent signals: {members}"
+
+
+def role_name(role):
+    return role[len("appindicator-"):]
+
+
+def pick(session, role, text):
+    session.eval(PICK.format(role=role, text=text))
+
+
+def test(program):
+    if not os.path.isdir(f"/usr/share/gnome-shell/extensions/{UUID}"):
+        e2e.fail(f"missing gnome-shell-extension-appindicator; {e2e.INSTALL_HINT}")
+    with ShellSession(program, None, UUID) as session:
+        now = datetime.now(timezone.utc)
+        session.write_event("tarrowby", now + timedelta(days=30, hours=5))
+        session.write_event("holiday", now + timedelta(days=12, hours=12), seconds=False)
+        session.start()
+        session.wait_for_state(shell_session.ENABLED)
+        e2e.wait_for("the extension's watcher on the bus", lambda: name_owner(session, WATCHER))
+
+        monitor = session.spawn(["dbus-monitor", "--session",
+                                 "type='signal',interface='org.kde.StatusNotifierItem'"],
+                                "monitor.log")
+        seconds_program = session.spawn([program], "tarrowby.log")
+        days_program = session.spawn([program, "--name", "holiday"], "holiday.log")
+        for running, name in ((seconds_program, None), (days_program, "holiday")):
+            line = wait_for_print_line(session, running, name)
+            _, item = item_of(session, running)
+            assert item["menu"] == MENU, item
+            print(f"{name or 'tarrowby'}: {line}, menu {item['menu']}")
+        check_moves_each_second(session, seconds_program)
+        check_signal_rate(session, seconds_program, days_program, "monitor.log")
+        monitor.terminate()
+
+        # Killed, the program leaves nothing: the watcher sees its bus name go.
+        killed = days_program.pid
+        days_program.send_signal(signal.SIGKILL)
+        days_program.wait()
+        e2e.wait_for("the killed program's item to go",
+                     lambda: not roles_of(session, killed))
+        e2e.wait_for("the watcher to forget the killed program's item",
+                     lambda: f"-{killed}-" not in registered_items(session))
+
+        # The tray goes (a shell that restarts) and comes back: so does the item, one only.
+        session.disable()
+        assert not roles_of(session, seconds_program.pid)
+        session.enable()
+        wait_for_print_line(session, seconds_program, None)
+
+        role, _ = item_of(session, seconds_program)
+        pick(session, role, "Quit")
+        try:
+            status = seconds_program.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("Quit did not end the program")
+        assert status == 0, f"the program ended with status {status} after Quit"
+        e2e.wait_for("the item to go with the program",
+                     lambda: not roles_of(session, seconds_program.pid))
+        assert f"-{seconds_program.pid}-" not in registered_items(session)
+        session.check_no_errors()
+
+
+if __name__ == "__main__":
+    shell_session.main(test, ["built tarrowby"])

@@ -1,0 +1,188 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "status_notifier/dbus_menu.h"
+#include "status_notifier/status_notifier_item.h"
+
+#include <QDBusConnection>
+#include <QDBusMetaType>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tarrowby;
+
+namespace {
+
+QIcon iconOf(const QList<int>& sizes, QColor colour)
+{
+    QIcon icon;
+    for (const int size : sizes) {
+        QImage image(size, size, QImage::Format_ARGB32);
+        image.fill(colour);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+} // namespace
+
+class StatusNotifierTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void wireSignatures_data();
+    void wireSignatures();
+    void iconPixmaps_data();
+    void iconPixmaps();
+    void menuLayout();
+    void menuEvents();
+    void itemWithoutABus();
+};
+
+void StatusNotifierTest::initTestCase()
+{
+    // A bus address where there is no bus, whatever the desktop running the tests has.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tarrowby-test/bus");
+    // As the item does before it goes on the bus.
+    qDBusRegisterMetaType<IconPixmap>();
+    qDBusRegisterMetaType<QList<IconPixmap>>();
+    qDBusRegisterMetaType<ItemToolTip>();
+    RegisterMenuRecords();
+}
+
+void StatusNotifierTest::wireSignatures_data()
+{
+    QTest::addColumn<QMetaType>("type");
+    QTest::addColumn<QString>("signature");
+
+    // What the trays expect, or they drop the reply.
+    QTest::newRow("icon") << QMetaType::fromType<QList<IconPixmap>>() << QStringLiteral("a(iiay)");
+    QTest::newRow("tool tip") << QMetaType::fromType<ItemToolTip>()
+                              << QStringLiteral("(sa(iiay)ss)");
+    QTest::newRow("layout") << QMetaType::fromType<MenuLayoutItem>()
+                            << QStringLiteral("(ia{sv}av)");
+    QTest::newRow("properties") << QMetaType::fromType<QList<MenuItemProperties>>()
+                                << QStringLiteral("a(ia{sv})");
+    QTest::newRow("events") << QMetaType::fromType<QList<MenuEvent>>() << QStringLiteral("a(isvu)");
+}
+
+void StatusNotifierTest::wireSignatures()
+{
+    QFETCH(QMetaType, type);
+    QFETCH(QString, signature);
+    QCOMPARE(QString::fromLatin1(QDBusMetaType::typeToSignature(type)), signature);
+}
+
+void StatusNotifierTest::iconPixmaps_data()
+{
+    QTest::addColumn<QList<int>>("sizes");
+    QTest::addColumn<QList<int>>("listed");
+
+    QTest::newRow("every panel size")
+        << QList<int>{16, 22, 24, 32, 48, 64} << QList<int>{16, 22, 24, 32, 48, 64};
+    // Never scaled up, and the largest listed once.
+    QTest::newRow("small only") << QList<int>{16} << QList<int>{16};
+    QTest::newRow("large only, scaled down")
+        << QList<int>{256} << QList<int>{16, 22, 24, 32, 48, 64};
+}
+
+void StatusNotifierTest::iconPixmaps()
+{
+    QFETCH(QList<int>, sizes);
+    QFETCH(QList<int>, listed);
+    const QList<IconPixmap> pixmaps = IconPixmap::listFor(iconOf(sizes, QColor(0x11, 0x22, 0x33)));
+    QList<int> widths;
+    for (const IconPixmap& pixmap : pixmaps) {
+        widths.append(pixmap.width);
+        QCOMPARE(pixmap.height, pixmap.width);
+        QCOMPARE(pixmap.pixels.size(), pixmap.width * pixmap.height * 4);
+        // ARGB in network byte order, whatever the machine's.
+        QCOMPARE(pixmap.pixels.left(4), QByteArray("\xff\x11\x22\x33", 4));
+    }
+    QCOMPARE(widths, listed);
+}
+
+void StatusNotifierTest::menuLayout()
+{
+    DBusMenu menu;
+    QSignalSpy updated(&menu, &DBusMenu::LayoutUpdated);
+    menu.setEntries({{QStringLiteral("Show the Window"), {}}, {QStringLiteral("Save_as"), {}}});
+    QCOMPARE(updated.count(), 1);
+
+    MenuLayoutItem root;
+    const uint revision = menu.GetLayout(0, -1, {}, root);
+    QCOMPARE(revision, updated.first().at(0).toUInt());
+    QCOMPARE(root.id, 0);
+    QCOMPARE(root.properties.value(QStringLiteral("children-display")).toString(),
+             QStringLiteral("submenu"));
+    QCOMPARE(root.children.size(), 2);
+    QCOMPARE(root.children.at(0).id, 1);
+    QCOMPARE(root.children.at(0).properties.value(QStringLiteral("label")).toString(),
+             QStringLiteral("Show the Window"));
+    QCOMPARE(root.children.at(0).properties.value(QStringLiteral("enabled")).toBool(), true);
+    // An underscore is the protocol's access key mark: doubled, it shows as itself.
+    QCOMPARE(root.children.at(1).properties.value(QStringLiteral("label")).toString(),
+             QStringLiteral("Save__as"));
+
+    // Only the properties asked for, and no children below depth 0.
+    MenuLayoutItem shallow;
+    menu.GetLayout(0, 0, {QStringLiteral("type")}, shallow);
+    QVERIFY(shallow.children.isEmpty());
+    QVERIFY(shallow.properties.isEmpty());
+    const QList<MenuItemProperties> group =
+        menu.GetGroupProperties({2, 7}, {QStringLiteral("label")});
+    QCOMPARE(group.size(), 1);
+    QCOMPARE(group.first().id, 2);
+    QCOMPARE(group.first().properties.keys(), QStringList{QStringLiteral("label")});
+}
+
+void StatusNotifierTest::menuEvents()
+{
+    DBusMenu menu;
+    QStringList picked;
+    menu.setEntries(
+        {{QStringLiteral("Show the Window"), [&picked] { picked << QStringLiteral("show"); }},
+         {QStringLiteral("Quit"), [&picked] { picked << QStringLiteral("quit"); }}});
+    // Hovering is no click; an unknown entry is named back.
+    menu.Event(1, QStringLiteral("hovered"), QDBusVariant(0), 0);
+    const QList<int> unknown =
+        menu.EventGroup({{2, QStringLiteral("clicked"), QDBusVariant(0), 0},
+                         {9, QStringLiteral("clicked"), QDBusVariant(0), 0}});
+    QCOMPARE(unknown, QList<int>{9});
+    // Not at once: the tray gets its answer before Quit ends the program.
+    QVERIFY(picked.isEmpty());
+    QTRY_COMPARE(picked, QStringList{QStringLiteral("quit")});
+}
+
+void StatusNotifierTest::itemWithoutABus()
+{
+    StatusNotifierItem item(QStringLiteral("org.example.Tarrowby"), QStringLiteral("Tarrowby"));
+    QVERIFY(!QDBusConnection::sessionBus().isConnected());
+    QSignalSpy labels(&item, &StatusNotifierItem::XAyatanaNewLabel);
+    QSignalSpy toolTips(&item, &StatusNotifierItem::NewToolTip);
+    QSignalSpy icons(&item, &StatusNotifierItem::NewIcon);
+
+    item.setIcon(iconOf({16}, Qt::red));
+    item.setCountdown(QStringLiteral("3 Days To Go!"));
+    item.setCountdown(QStringLiteral("3 Days To Go!"));
+    item.setCountdown(QStringLiteral("2 Days To Go!"));
+    QVERIFY(!item.isShown());
+    QVERIFY(item.serviceName().isEmpty());
+    // A signal for each new text, none for the same text again.
+    QCOMPARE(labels.count(), 2);
+    QCOMPARE(labels.last().at(0).toString(), QStringLiteral("2 Days To Go!"));
+    QCOMPARE(toolTips.count(), 2);
+    QCOMPARE(icons.count(), 1);
+    QCOMPARE(item.label(), QStringLiteral("2 Days To Go!"));
+    QCOMPARE(item.toolTip().title, QStringLiteral("2 Days To Go!"));
+    QCOMPARE(item.iconPixmap().size(), 1);
+}
+
+QTEST_MAIN(StatusNotifierTest)
+#include "status_notifier_test.moc"
