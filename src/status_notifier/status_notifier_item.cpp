@@ -158,7 +158,10 @@ void StatusNotifierItem::registerItem()
     QDBusMessage call =
         QDBusMessage::createMethodCall(Watcher, QStringLiteral("/StatusNotifierWatcher"), Watcher,
                                        QStringLiteral("RegisterStatusNotifierItem"));
-    call << m_serviceName;
+    // By the object's path, which the watcher takes with the connection's unique name, as
+    // libappindicator's items do: Ubuntu's top bar, told a well-known name, hears of its owner
+    // going twice when the program ends, and logs an error of its own the second time.
+    call << ItemPath;
     // Not waited for: a watcher that is slow to answer holds up no tick.
     bus.asyncCall(call);
 }

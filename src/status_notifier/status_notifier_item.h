@@ -23,8 +23,9 @@ class DBusMenu;
 // Ubuntu's top bar shows), and a menu in the com.canonical.dbusmenu protocol.
 //
 // It is shown while a StatusNotifierWatcher is on the bus, and follows one that comes later or
-// goes (a shell that restarts). It takes a bus name of its own, through which the watcher sees
-// the item go with the program, however it ends. Without a session bus it is never shown.
+// goes (a shell that restarts). The watcher knows it by the connection's unique name, which goes
+// with the program however it ends, and the item with it; it also takes the protocol's bus name
+// for it, org.kde.StatusNotifierItem-<process id>-<n>. Without a session bus it is never shown.
 class StatusNotifierItem final : public QObject, public TrayItem
 {
     Q_OBJECT

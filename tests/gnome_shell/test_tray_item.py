@@ -19,6 +19,7 @@ import os
 import re
 import signal
 import subprocess
+import time
 from datetime import datetime, timedelta, timezone
 
 import shell_session
@@ -71,19 +72,38 @@ PICK = """(() => {{
 }})()"""
 
 
-def roles_of(session, pid):
-    """The items of one running program: its bus names carry its process id."""
+def unique_name(session, program):
+    """The program's connection on the bus, which owns its item's bus name; kept, so that it is
+    known after the program ended."""
+    if not hasattr(program, "unique_name"):
+        program.unique_name = e2e.wait_for(
+            f"the item's bus name of process {program.pid}",
+            lambda: name_owner(session, f"org.kde.StatusNotifierItem-{program.pid}-1"), timeout=20)
+    return program.unique_name
+
+
+def items_of(session, program):
+    """The program's items in the top bar, by status-area role."""
+    prefix = f"appindicator-{unique_name(session, program)}@"
     return {role: item for role, item in session.eval(READ_ITEMS).items()
-            if re.search(rf"StatusNotifierItem-{pid}-\d+$", role)}
+            if role.startswith(prefix)}
 
 
 def item_of(session, program):
-    """The one item of the program, waited for; two would be one too many."""
+    """The one item of the program, waited for."""
     def one():
-        roles = roles_of(session, program.pid)
-        assert len(roles) <= 1, f"more than one tray item of one program: {roles}"
-        return next(iter(roles.items()), None)
+        items = items_of(session, program)
+        assert len(items) <= 1, f"more than one tray item of one program: {items}"
+        return next(iter(items.items()), None)
     return e2e.wait_for(f"the tray item of process {program.pid}", one, timeout=20)
+
+
+def check_items(session, programs):
+    """Each running program has one item, and nothing else has one: Qt's own tray icon, which
+    would go on the bus as an item of its own, is not there."""
+    roles = set(session.eval(READ_ITEMS))
+    ours = {item_of(session, program)[0] for program in programs}
+    assert roles == ours, f"tray items {sorted(roles)}, of the programs {sorted(ours)}"
 
 
 def wait_for_print_line(session, program, name):
@@ -145,31 +165,31 @@ def check_signal_rate(session, seconds_program, days_program, log):
     """One label signal a second for the countdown with seconds, as its title changes, and none
     for the one in days alone over the same time; no other signal but the tool tip's beside
     the label's."""
-    with_seconds = name_owner(session, role_name(item_of(session, seconds_program)[0]))
-    in_days = name_owner(session, role_name(item_of(session, days_program)[0]))
+    with_seconds = unique_name(session, seconds_program)
+    in_days = unique_name(session, days_program)
+
+    # From now on: both items are up, and what their start sent is behind.
+    start = time.time()
 
     def labels():
         return [when for when, sender, member in item_signals(session, log)
-                if sender == with_seconds and member == "XAyatanaNewLabel"]
-    e2e.wait_for(f"{LABELS_COUNTED} label signals", lambda: len(labels()) >= LABELS_COUNTED + 1,
+                if when >= start and sender == with_seconds and member == "XAyatanaNewLabel"]
+    e2e.wait_for(f"{LABELS_COUNTED} label signals", lambda: len(labels()) > LABELS_COUNTED,
                  timeout=LABELS_COUNTED + 20, interval=0.5)
     first, last = labels()[0], labels()[LABELS_COUNTED]
-    seen = [(sender, member) for when, sender, member in item_signals(session, log)
-            if first <= when <= last]
     members = {}
-    for sender, member in seen:
-        members.setdefault(sender, {}).setdefault(member, 0)
-        members[sender][member] += 1
+    for when, sender, member in item_signals(session, log):
+        if first <= when <= last:
+            members.setdefault(sender, {}).setdefault(member, 0)
+            members[sender][member] += 1
     print(f"Over {last - first:.1f} s: {members}")
     assert last - first >= LABELS_COUNTED - 1.5, (
         f"{LABELS_COUNTED} label changes in {last - first:.1f} s: more often than the title")
-    assert members[with_seconds] == {"XAyatanaNewLabel": LABELS_COUNTED + 1,
-                                     "NewToolTip": LABELS_COUNTED + 1}, members
+    # Each label's tool tip follows it, the last one's perhaps after the count ends.
+    assert members[with_seconds].pop("NewToolTip", 0) in (LABELS_COUNTED, LABELS_COUNTED + 1), (
+        members)
+    assert members[with_seconds] == {"XAyatanaNewLabel": LABELS_COUNTED + 1}, members
     assert in_days not in members, f"the countdown in days alone sent signals: {members}"
-
-
-def role_name(role):
-    return role[len("appindicator-"):]
 
 
 def pick(session, role, text):
@@ -194,27 +214,28 @@ def test(program):
         days_program = session.spawn([program, "--name", "holiday"], "holiday.log")
         for running, name in ((seconds_program, None), (days_program, "holiday")):
             line = wait_for_print_line(session, running, name)
-            _, item = item_of(session, running)
-            assert item["menu"] == MENU, item
-            print(f"{name or 'tarrowby'}: {line}, menu {item['menu']}")
+            e2e.wait_for(f"the menu of {name or 'tarrowby'}",
+                         lambda: item_of(session, running)[1]["menu"] == MENU)
+            print(f"{name or 'tarrowby'}: {line}, menu {MENU}")
+        check_items(session, [seconds_program, days_program])
         check_moves_each_second(session, seconds_program)
         check_signal_rate(session, seconds_program, days_program, "monitor.log")
         monitor.terminate()
 
         # Killed, the program leaves nothing: the watcher sees its bus name go.
-        killed = days_program.pid
         days_program.send_signal(signal.SIGKILL)
         days_program.wait()
         e2e.wait_for("the killed program's item to go",
-                     lambda: not roles_of(session, killed))
+                     lambda: not items_of(session, days_program))
         e2e.wait_for("the watcher to forget the killed program's item",
-                     lambda: f"-{killed}-" not in registered_items(session))
+                     lambda: unique_name(session, days_program) not in registered_items(session))
 
         # The tray goes (a shell that restarts) and comes back: so does the item, one only.
         session.disable()
-        assert not roles_of(session, seconds_program.pid)
+        assert not session.eval(READ_ITEMS)
         session.enable()
         wait_for_print_line(session, seconds_program, None)
+        check_items(session, [seconds_program])
 
         role, _ = item_of(session, seconds_program)
         pick(session, role, "Quit")
@@ -223,9 +244,8 @@ def test(program):
         except subprocess.TimeoutExpired:
             raise AssertionError("Quit did not end the program")
         assert status == 0, f"the program ended with status {status} after Quit"
-        e2e.wait_for("the item to go with the program",
-                     lambda: not roles_of(session, seconds_program.pid))
-        assert f"-{seconds_program.pid}-" not in registered_items(session)
+        e2e.wait_for("the item to go with the program", lambda: not session.eval(READ_ITEMS))
+        assert unique_name(session, seconds_program) not in registered_items(session)
         session.check_no_errors()
 
 
