@@ -45,8 +45,9 @@ test_packages=(
     # The GNOME Shell extension: the shell run headless on Wayland with its own session and
     # system buses, and gjs with GTK 4 and libadwaita for its modules and settings window.
     gnome-shell gnome-shell-common gjs xwayland dbus-x11 gir1.2-gtk-4.0 gir1.2-adw-1
-    # The tray of Ubuntu's top bar, in which the program's own tray item is tested.
-    gnome-shell-extension-appindicator
+    # The tray of Ubuntu's top bar, in which the program's own tray item is tested, with the
+    # program's window on the shell's own Wayland display.
+    gnome-shell-extension-appindicator qt6-wayland
 )
 # The build under AddressSanitizer and the fuzzers, on this machine only.
 sanitizer_packages=(

@@ -31,6 +31,9 @@ WATCHER = "org.kde.StatusNotifierWatcher"
 MENU = ["Show the Window", "Quit"]
 # Label signals counted, one a second at most: about half a minute.
 LABELS_COUNTED = 30
+# The programs' windows in the shell itself, as on a Wayland desktop: there Qt could put a tray
+# item of its own on the bus, which would be one too many.
+ON_THE_SHELLS_DISPLAY = {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "wayland-0"}
 
 # Every tray item the extension shows, by its status-area role: the texts beside its icon and
 # its menu's entries. Main is in Eval's scope from GNOME Shell 45 on, imports.ui.main before.
@@ -210,8 +213,9 @@ def test(program):
         monitor = session.spawn(["dbus-monitor", "--session",
                                  "type='signal',interface='org.kde.StatusNotifierItem'"],
                                 "monitor.log")
-        seconds_program = session.spawn([program], "tarrowby.log")
-        days_program = session.spawn([program, "--name", "holiday"], "holiday.log")
+        seconds_program = session.spawn([program], "tarrowby.log", ON_THE_SHELLS_DISPLAY)
+        days_program = session.spawn([program, "--name", "holiday"], "holiday.log",
+                                     ON_THE_SHELLS_DISPLAY)
         for running, name in ((seconds_program, None), (days_program, "holiday")):
             line = wait_for_print_line(session, running, name)
             e2e.wait_for(f"the menu of {name or 'tarrowby'}",
