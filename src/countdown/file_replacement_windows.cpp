@@ -4,8 +4,12 @@
 
 #include "file_replacement.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 
+#include <limits>
 #include <string>
 
 #include <windows.h>
@@ -37,6 +41,20 @@ HANDLE createNew(const std::wstring& name)
         !DeleteFileW(name.c_str()))
         return file;
     return create();
+}
+
+bool processRuns(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<DWORD>::max())
+        return false;
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, DWORD(pid));
+    if (process == nullptr) {
+        // An id no process has; any other refusal (another user's) means that one runs.
+        return GetLastError() != ERROR_INVALID_PARAMETER;
+    }
+    const bool runs = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return runs;
 }
 
 bool writeAll(HANDLE file, const QByteArray& bytes)
@@ -75,6 +93,23 @@ QString ReplaceWholeFile(const QString& target, const QByteArray& bytes)
     if (error != ERROR_SUCCESS)
         DeleteFileW(temporaryName.c_str());
     return error == ERROR_SUCCESS ? QString() : reason(error);
+}
+
+void RemoveLeftoverReplacements(const QString& target)
+{
+    const QFileInfo info(target);
+    QDirIterator entries(info.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        const auto writer = ReplacementWriter(target, entries.fileName());
+        if (!writer || *writer == QCoreApplication::applicationPid() || processRuns(*writer))
+            continue;
+        // A plain file, not a link or junction planted in its place.
+        const DWORD attributes = GetFileAttributesW(nativeName(entries.filePath()).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0)
+            DeleteFileW(nativeName(entries.filePath()).c_str());
+    }
 }
 
 } // namespace tarrowby

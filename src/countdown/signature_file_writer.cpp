@@ -66,7 +66,13 @@ bool SignatureFileWriter::write(const QString& path, const QString& line)
         m_notice.clear();
         return true;
     }
-    const QString reason = ReplaceWholeFile(resolveLinks(path), contents);
+    const QString target = resolveLinks(path);
+    // Once for each file: what a killed copy left beside it goes at the next write.
+    if (target != m_tidied) {
+        RemoveLeftoverReplacements(target);
+        m_tidied = target;
+    }
+    const QString reason = ReplaceWholeFile(target, contents);
     if (reason.isEmpty()) {
         m_lastPath = path;
         m_lastContents = contents;

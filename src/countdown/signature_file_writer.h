@@ -15,7 +15,8 @@ namespace tarrowby {
 // Rewrites the one-line signature file. The line goes to a temporary file beside the target,
 // which is then renamed over it, so a newsreader that reads the file at any moment finds the
 // whole line and never an empty or half-written file. A symbolic link is followed to its target,
-// and the target keeps its permissions.
+// and the target keeps its permissions. The first write to a file removes the temporary files
+// that copies of the program killed midway through a write left beside it.
 //
 // There is deliberately no flush to disk: the file is rewritten every second and is worth only
 // that second, so waking the disk for it would buy nothing. For the same reason a file that
@@ -38,6 +39,8 @@ private:
     FailureNotice m_notice;
     QString m_lastPath;
     QByteArray m_lastContents;
+    // The file whose leftovers are gone.
+    QString m_tidied;
 };
 
 } // namespace tarrowby

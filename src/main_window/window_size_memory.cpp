@@ -60,8 +60,10 @@ bool WindowSizeMemory::remember(const QString& setup, QSize size)
         return true;
     const QByteArray line = digestOf(setup) + ' ' + QByteArray::number(size.width()) + ' ' +
                             QByteArray::number(size.height()) + '\n';
-    return QDir().mkpath(QFileInfo(m_file).absolutePath()) &&
-           ReplaceWholeFile(m_file, line).isEmpty();
+    if (!QDir().mkpath(QFileInfo(m_file).absolutePath()))
+        return false;
+    RemoveLeftoverReplacements(m_file);
+    return ReplaceWholeFile(m_file, line).isEmpty();
 }
 
 } // namespace tarrowby

@@ -20,6 +20,7 @@
 #include <windows.h>
 #else
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace tarrowby;
@@ -61,6 +62,10 @@ private slots:
     void leavesAnUnchangedLineInPlace();
     void followsSymbolicLink();
     void keepsPermissions();
+    void newFileTakesTheUmask_data();
+    void newFileTakesTheUmask();
+    void keepsOwner();
+    void tidiesLeftoversOfKilledCopies();
     void unwritablePath_data();
     void unwritablePath();
     void failureIsReportedOnceAndRecovers();
@@ -167,6 +172,88 @@ void SignatureFileWriterTest::keepsPermissions()
     QVERIFY(QFile::setPermissions(path, owner));
     QVERIFY(writer.write(path, QStringLiteral("second")));
     QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), owner);
+}
+
+void SignatureFileWriterTest::newFileTakesTheUmask_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("private") << 077 << 0600;
+    QTest::newRow("usual") << 022 << 0644;
+    QTest::newRow("shared with the group") << 002 << 0664;
+}
+
+void SignatureFileWriterTest::newFileTakesTheUmask()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no umask: a new file inherits its folder's access list");
+#else
+    QFETCH(int, umask);
+    QFETCH(int, mode);
+
+    const mode_t before = ::umask(mode_t(umask));
+    const auto restore = qScopeGuard([before] { ::umask(before); });
+    const QString path = m_dir->filePath(QStringLiteral("sig.txt"));
+    SignatureFileWriter writer;
+    QVERIFY(writer.write(path, QStringLiteral("first")));
+    struct stat info = {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), mode);
+    // A replacement keeps what the file has, whatever the umask says now.
+    ::umask(0);
+    QVERIFY(writer.write(path, QStringLiteral("second")));
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), mode);
+#endif
+}
+
+void SignatureFileWriterTest::keepsOwner()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the owner in the folder's access list, which a new file inherits");
+#else
+    if (::geteuid() != 0)
+        QSKIP("only root may give a file to another user");
+    // Root writing a user's file (nobody's, here) leaves it theirs.
+    const QString path = m_dir->filePath(QStringLiteral("sig.txt"));
+    SignatureFileWriter writer;
+    QVERIFY(writer.write(path, QStringLiteral("first")));
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    QVERIFY(writer.write(path, QStringLiteral("second")));
+    struct stat info = {};
+    QCOMPARE(::stat(name.constData(), &info), 0);
+    QCOMPARE(info.st_uid, uid_t(65534));
+    QCOMPARE(info.st_gid, gid_t(65534));
+    QCOMPARE(read(path), QStringLiteral("second") + LineBreak);
+#endif
+}
+
+void SignatureFileWriterTest::tidiesLeftoversOfKilledCopies()
+{
+    const QDir folder(m_dir->path());
+    const auto make = [&folder](const QString& name) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write("half a lin") > 0;
+    };
+    // No process has an id this large.
+    const QString killed = QStringLiteral(".sig.txt.999999999.tmp");
+    QStringList kept = {QStringLiteral(".other.txt.999999999.tmp"),
+                        QStringLiteral(".sig.txt.12ab.tmp"), QStringLiteral(".sig.txt..tmp"),
+                        QStringLiteral("sig.txt.999999999.tmp"), QStringLiteral("sig.txt.bak")};
+#ifndef Q_OS_WIN
+    // A copy that still runs may be writing it right now.
+    kept.append(QStringLiteral(".sig.txt.%1.tmp").arg(::getppid()));
+#endif
+    QVERIFY(make(killed));
+    for (const QString& name : kept)
+        QVERIFY(make(name));
+
+    SignatureFileWriter writer;
+    QVERIFY(writer.write(folder.filePath(QStringLiteral("sig.txt")), QStringLiteral("line")));
+    kept.append(QStringLiteral("sig.txt"));
+    kept.sort();
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
 }
 
 void SignatureFileWriterTest::unwritablePath_data()
