@@ -12,9 +12,21 @@ namespace tarrowby {
 
 // What the one-copy guard does the platform's way.
 
-// Where the lock and the mailbox go when the caller names no folder: a folder of the user's own
-// that the system clears in time (the runtime folder on Linux, the temporary folder on Windows).
-QString DefaultGuardFolder();
+struct GuardFolder
+{
+    QString path;
+    // False when the folder is not safe to use (or cannot be made): the guard then runs
+    // unguarded rather than put its lock where another user could take it first.
+    bool usable = false;
+};
+
+// Where the lock and the mailbox go when the caller names no folder: a folder of the user's own.
+// On Linux the session's runtime folder ($XDG_RUNTIME_DIR), which the system clears in time;
+// without one, never a name in a shared folder such as /tmp, which another local user could
+// guess and make first, but tarrowby/ in the user's cache folder, made rwx------ and taken only
+// when it is a folder of the user's that nobody else can write. On Windows the user's own
+// temporary folder.
+GuardFolder DefaultGuardFolder();
 
 // The one spelling of a settings store that is no file: on Windows the registry key, whose
 // names ignore letter case. Nullopt for a file, which the guard spells for itself.

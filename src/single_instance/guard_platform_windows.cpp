@@ -8,11 +8,11 @@
 
 namespace tarrowby {
 
-QString DefaultGuardFolder()
+GuardFolder DefaultGuardFolder()
 {
     // Windows has no runtime folder (Qt would answer the home folder, which is no place for a
     // lock); the temporary folder is the user's own there, too.
-    return QDir::tempPath();
+    return {QDir::tempPath(), true};
 }
 
 std::optional<QString> StoreNameOutsideFiles(const QString& settingsStore)

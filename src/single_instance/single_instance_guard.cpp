@@ -27,20 +27,25 @@ constexpr unsigned long LongestPollMicroseconds = 20'000;
 const QLatin1String LockSuffix(".lock");
 
 // The lock file's path; the mailbox lies beside it under the same name.
-QString lockFileFor(const QString& settingsFile, const QString& runtimeFolder)
+QString lockFileFor(const QString& settingsFile, const QString& folder)
 {
     const QByteArray hash =
         QCryptographicHash::hash(SingleInstanceGuard::canonicalSettingsFile(settingsFile).toUtf8(),
                                  QCryptographicHash::Sha256);
-    return QDir(runtimeFolder.isEmpty() ? DefaultGuardFolder() : runtimeFolder)
-        .filePath(QStringLiteral("tarrowby-") + QString::fromLatin1(hash.left(16).toHex()) +
-                  LockSuffix);
+    return QDir(folder).filePath(QStringLiteral("tarrowby-") +
+                                 QString::fromLatin1(hash.left(16).toHex()) + LockSuffix);
+}
+
+GuardFolder guardFolder(const QString& runtimeFolder)
+{
+    return runtimeFolder.isEmpty() ? DefaultGuardFolder() : GuardFolder{runtimeFolder, true};
 }
 
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& settingsFile, const QString& runtimeFolder)
-    : m_lockPath(lockFileFor(settingsFile, runtimeFolder))
+    : m_folder(guardFolder(runtimeFolder))
+    , m_lockPath(lockFileFor(settingsFile, m_folder.path))
     , m_mailboxPath(m_lockPath.chopped(LockSuffix.size()) + QLatin1String(".requests"))
     , m_lock(m_lockPath)
 {}
@@ -71,6 +76,8 @@ QString SingleInstanceGuard::canonicalSettingsFile(const QString& settingsFile)
 
 SingleInstanceGuard::Outcome SingleInstanceGuard::claim(std::chrono::milliseconds patience)
 {
+    if (!m_folder.usable)
+        return Outcome::Unguarded;
     const QDeadlineTimer deadline(patience);
     QString request;
     unsigned long pause = FirstPollMicroseconds;

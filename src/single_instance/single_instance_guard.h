@@ -5,6 +5,7 @@
 #pragma once
 
 #include "event_lock.h"
+#include "guard_platform.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -48,9 +49,10 @@ public:
         NoAnswer,
     };
 
-    // `runtimeFolder`: where the lock file and mailbox go; empty means the user's runtime folder
-    // (XDG_RUNTIME_DIR), or the temporary folder where there is none (always, on Windows, where
-    // the lock is named after the file but makes none).
+    // `runtimeFolder`: where the lock file and mailbox go; empty means DefaultGuardFolder(): the
+    // user's runtime folder (XDG_RUNTIME_DIR), a private folder in the user's cache folder where
+    // there is none, and the temporary folder on Windows, where the lock is named after the file
+    // but makes none.
     explicit SingleInstanceGuard(const QString& settingsFile, const QString& runtimeFolder = {});
     ~SingleInstanceGuard();
     Q_DISABLE_COPY_MOVE(SingleInstanceGuard)
@@ -78,6 +80,7 @@ public:
     static QString canonicalSettingsFile(const QString& settingsFile);
 
 private:
+    GuardFolder m_folder;
     QString m_lockPath;
     QString m_mailboxPath;
     EventLock m_lock;

@@ -20,6 +20,9 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace tarrowby;
@@ -37,6 +40,8 @@ private slots:
     void deadCopyLeavesNothingThatBlocks_data();
     void deadCopyLeavesNothingThatBlocks();
     void noLockRunsUnguarded();
+    void lockWithoutRuntimeFolder_data();
+    void lockWithoutRuntimeFolder();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -219,6 +224,71 @@ void SingleInstanceGuardTest::noLockRunsUnguarded()
     const QString line =
         guard.outcomeLine(SingleInstanceGuard::Outcome::Unguarded, QStringLiteral("tarrowby"));
     QVERIFY2(line.contains(QDir::toNativeSeparators(guard.lockPath())), qPrintable(line));
+}
+
+void SingleInstanceGuardTest::lockWithoutRuntimeFolder_data()
+{
+    QTest::addColumn<QString>("standing"); // what stands where the lock's folder goes
+    QTest::addColumn<bool>("guarded");
+    QTest::newRow("nothing: made private") << "" << true;
+    QTest::newRow("the user's folder, open to all: closed") << "open folder" << true;
+    QTest::newRow("a link to another folder") << "link" << false;
+    QTest::newRow("another user's folder") << "other user's" << false;
+}
+
+void SingleInstanceGuardTest::lockWithoutRuntimeFolder()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the lock, a mutex, by the user's own temporary folder");
+#else
+    QFETCH(QString, standing);
+    QFETCH(bool, guarded);
+
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    const auto restore = qScopeGuard([&] {
+        for (const auto& [variable, value] :
+             {std::pair{"XDG_RUNTIME_DIR", runtime}, std::pair{"XDG_CACHE_HOME", cache}}) {
+            if (value.isNull())
+                qunsetenv(variable);
+            else
+                qputenv(variable, value);
+        }
+    });
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(path(QStringLiteral("cache"))));
+    const QString folder = path(QStringLiteral("cache/tarrowby"));
+    const QByteArray name = QFile::encodeName(folder);
+    QVERIFY(QDir().mkpath(path(QStringLiteral("cache"))));
+    if (standing == u"open folder") {
+        QCOMPARE(::mkdir(name.constData(), 0700), 0);
+        QCOMPARE(::chmod(name.constData(), 0777), 0);
+    } else if (standing == u"link") {
+        // Another user's, say, set up to catch the lock.
+        QVERIFY(QDir().mkpath(path(QStringLiteral("elsewhere"))));
+        QVERIFY(QFile::link(path(QStringLiteral("elsewhere")), folder));
+    } else if (standing == u"other user's") {
+        if (::geteuid() != 0)
+            QSKIP("only root can make a folder another user's");
+        QCOMPARE(::mkdir(name.constData(), 0700), 0);
+        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    }
+
+    SingleInstanceGuard guard(path(QStringLiteral("config/Tarrowby/tarrowby.conf")));
+    QCOMPARE(QFileInfo(guard.lockPath()).path(), folder);
+    if (!guarded) {
+        QCOMPARE(guard.claim(0ms), SingleInstanceGuard::Outcome::Unguarded);
+        QVERIFY(!QFileInfo::exists(guard.lockPath()));
+        return;
+    }
+    QCOMPARE(guard.claim(0ms), SingleInstanceGuard::Outcome::First);
+    QVERIFY(QFileInfo::exists(guard.lockPath()));
+    struct stat info = {};
+    QCOMPARE(::lstat(name.constData(), &info), 0);
+    QVERIFY(S_ISDIR(info.st_mode));
+    QCOMPARE(int(info.st_mode & 0777), 0700);
+    QCOMPARE(info.st_uid, ::geteuid());
+#endif
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceGuardTest)
