@@ -44,18 +44,21 @@ EventRecord sentinelRecord(const QString& settingsSection)
 
 QString describe(const EventRecord& record)
 {
-    return QStringLiteral("date %1, signature \"%2\", file \"%3\", icon \"%4\", flags %5 %6 %7")
+    return QStringLiteral("date %1 (unread: \"%8\"), signature \"%2\", file \"%3\", icon \"%4\", "
+                          "flags %5 %6 %7")
         .arg(QString::number(record.EventDate.seconds), record.SignatureText, record.SignatureFile,
              record.IconFile, QString::number(record.ShowHours),
-             QString::number(record.ShowMinutes), QString::number(record.ShowSeconds));
+             QString::number(record.ShowMinutes), QString::number(record.ShowSeconds),
+             record.UnreadDate.value_or(QStringLiteral("none")));
 }
 
 bool sameLoadedFields(const EventRecord& a, const EventRecord& b)
 {
-    return a.EventDate == b.EventDate && a.SignatureText == b.SignatureText &&
-           a.SignatureFile == b.SignatureFile && a.IconFile == b.IconFile &&
-           a.ShowHours == b.ShowHours && a.ShowMinutes == b.ShowMinutes &&
-           a.ShowSeconds == b.ShowSeconds;
+    // A date no language read is saved as it stood, never as the date the record still holds.
+    return a.EventDate == b.EventDate && a.UnreadDate == b.UnreadDate &&
+           a.SignatureText == b.SignatureText && a.SignatureFile == b.SignatureFile &&
+           a.IconFile == b.IconFile && a.ShowHours == b.ShowHours &&
+           a.ShowMinutes == b.ShowMinutes && a.ShowSeconds == b.ShowSeconds;
 }
 
 // Which of the record's fields a key fills.

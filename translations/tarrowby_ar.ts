@@ -106,6 +106,31 @@ More in tarrowby(1).
         <source>%1: cannot start the window. %2</source>
         <translation>%1: تعذّر فتح النافذة. %2</translation>
     </message>
+    <message>
+        <source>%1: the event date stored for &quot;%2&quot; in %3, &quot;%4&quot;, cannot be read in any language; start the window (%5) and set the event date there.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the event&apos;s name, %3 its settings file, %4 the date as it stands there and %5 the command that starts its window.</extracomment>
+        <translation>%1: تعذّرت قراءة تاريخ الحدث المحفوظ لـ«%2» في %3، «%4»، بأي لغة؛ افتح النافذة (%5) واضبط تاريخ الحدث فيها.</translation>
+    </message>
+</context>
+<context>
+    <name>tarrowby::CountdownTicker</name>
+    <message>
+        <source>No event date is set</source>
+        <translation>لم يُضبط تاريخ للحدث</translation>
+    </message>
+    <message>
+        <source>The event date cannot be read</source>
+        <translation>تعذّرت قراءة تاريخ الحدث</translation>
+    </message>
+    <message>
+        <source>No event date is set. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <translation>لم يُضبط تاريخ للحدث. اكتب التاريخ واضغط «حسنًا»؛ وإلى ذلك الحين يبقى في ملف التوقيع سطره الأخير.</translation>
+    </message>
+    <message>
+        <source>The stored event date &quot;%1&quot; cannot be read in any language. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <extracomment>%1 is the date as the settings hold it.</extracomment>
+        <translation>تعذّرت قراءة تاريخ الحدث المحفوظ «%1» بأي لغة. اكتب التاريخ واضغط «حسنًا»؛ وإلى ذلك الحين يبقى في ملف التوقيع سطره الأخير.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

@@ -111,6 +111,31 @@ Mehr in tarrowby(1).
         <source>%1: cannot start the window. %2</source>
         <translation>%1: Das Fenster kann nicht gestartet werden. %2</translation>
     </message>
+    <message>
+        <source>%1: the event date stored for &quot;%2&quot; in %3, &quot;%4&quot;, cannot be read in any language; start the window (%5) and set the event date there.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the event&apos;s name, %3 its settings file, %4 the date as it stands there and %5 the command that starts its window.</extracomment>
+        <translation>%1: Das für „%2“ in %3 gespeicherte Datum des Ereignisses, „%4“, ist in keiner Sprache lesbar; starten Sie das Fenster (%5) und legen Sie dort das Datum des Ereignisses fest.</translation>
+    </message>
+</context>
+<context>
+    <name>tarrowby::CountdownTicker</name>
+    <message>
+        <source>No event date is set</source>
+        <translation>Kein Datum des Ereignisses festgelegt</translation>
+    </message>
+    <message>
+        <source>The event date cannot be read</source>
+        <translation>Das Datum des Ereignisses ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>No event date is set. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <translation>Es ist kein Datum des Ereignisses festgelegt. Geben Sie das Datum ein und drücken Sie OK; bis dahin behält die Signaturdatei ihre letzte Zeile.</translation>
+    </message>
+    <message>
+        <source>The stored event date &quot;%1&quot; cannot be read in any language. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <extracomment>%1 is the date as the settings hold it.</extracomment>
+        <translation>Das gespeicherte Datum des Ereignisses „%1“ ist in keiner Sprache lesbar. Geben Sie das Datum ein und drücken Sie OK; bis dahin behält die Signaturdatei ihre letzte Zeile.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

@@ -110,6 +110,31 @@ Más información en tarrowby(1).
         <source>%1: cannot start the window. %2</source>
         <translation>%1: no se puede abrir la ventana. %2</translation>
     </message>
+    <message>
+        <source>%1: the event date stored for &quot;%2&quot; in %3, &quot;%4&quot;, cannot be read in any language; start the window (%5) and set the event date there.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the event&apos;s name, %3 its settings file, %4 the date as it stands there and %5 the command that starts its window.</extracomment>
+        <translation>%1: la fecha del evento guardada para «%2» en %3, «%4», no se puede leer en ningún idioma; abra la ventana (%5) y establezca allí la fecha del evento.</translation>
+    </message>
+</context>
+<context>
+    <name>tarrowby::CountdownTicker</name>
+    <message>
+        <source>No event date is set</source>
+        <translation>No hay ninguna fecha del evento establecida</translation>
+    </message>
+    <message>
+        <source>The event date cannot be read</source>
+        <translation>No se puede leer la fecha del evento</translation>
+    </message>
+    <message>
+        <source>No event date is set. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <translation>No hay ninguna fecha del evento establecida. Escriba la fecha y pulse Aceptar; hasta entonces el archivo de firma conserva su última línea.</translation>
+    </message>
+    <message>
+        <source>The stored event date &quot;%1&quot; cannot be read in any language. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <extracomment>%1 is the date as the settings hold it.</extracomment>
+        <translation>La fecha del evento guardada, «%1», no se puede leer en ningún idioma. Escriba la fecha y pulse Aceptar; hasta entonces el archivo de firma conserva su última línea.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

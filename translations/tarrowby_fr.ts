@@ -112,6 +112,31 @@ Plus de détails dans tarrowby(1).
         <source>%1: cannot start the window. %2</source>
         <translation>%1&#xa0;: impossible d&apos;ouvrir la fenêtre. %2</translation>
     </message>
+    <message>
+        <source>%1: the event date stored for &quot;%2&quot; in %3, &quot;%4&quot;, cannot be read in any language; start the window (%5) and set the event date there.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the event&apos;s name, %3 its settings file, %4 the date as it stands there and %5 the command that starts its window.</extracomment>
+        <translation>%1&#xa0;: la date de l&apos;événement enregistrée pour «&#xa0;%2&#xa0;» dans %3, «&#xa0;%4&#xa0;», ne se lit dans aucune langue&#xa0;; ouvrez la fenêtre (%5) et réglez-y la date de l&apos;événement.</translation>
+    </message>
+</context>
+<context>
+    <name>tarrowby::CountdownTicker</name>
+    <message>
+        <source>No event date is set</source>
+        <translation>Aucune date d&apos;événement n&apos;est réglée</translation>
+    </message>
+    <message>
+        <source>The event date cannot be read</source>
+        <translation>La date de l&apos;événement est illisible</translation>
+    </message>
+    <message>
+        <source>No event date is set. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <translation>Aucune date d&apos;événement n&apos;est réglée. Saisissez la date et appuyez sur OK&#xa0;; d&apos;ici là, le fichier de signature garde sa dernière ligne.</translation>
+    </message>
+    <message>
+        <source>The stored event date &quot;%1&quot; cannot be read in any language. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <extracomment>%1 is the date as the settings hold it.</extracomment>
+        <translation>La date de l&apos;événement enregistrée, «&#xa0;%1&#xa0;», ne se lit dans aucune langue. Saisissez la date et appuyez sur OK&#xa0;; d&apos;ici là, le fichier de signature garde sa dernière ligne.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

@@ -111,6 +111,31 @@ Altre informazioni in tarrowby(1).
         <source>%1: cannot start the window. %2</source>
         <translation>%1: impossibile aprire la finestra. %2</translation>
     </message>
+    <message>
+        <source>%1: the event date stored for &quot;%2&quot; in %3, &quot;%4&quot;, cannot be read in any language; start the window (%5) and set the event date there.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the event&apos;s name, %3 its settings file, %4 the date as it stands there and %5 the command that starts its window.</extracomment>
+        <translation>%1: la data dell&apos;evento salvata per «%2» in %3, «%4», non si legge in nessuna lingua; aprire la finestra (%5) e impostarvi la data dell&apos;evento.</translation>
+    </message>
+</context>
+<context>
+    <name>tarrowby::CountdownTicker</name>
+    <message>
+        <source>No event date is set</source>
+        <translation>Nessuna data dell&apos;evento impostata</translation>
+    </message>
+    <message>
+        <source>The event date cannot be read</source>
+        <translation>La data dell&apos;evento non si legge</translation>
+    </message>
+    <message>
+        <source>No event date is set. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <translation>Nessuna data dell&apos;evento impostata. Scrivere la data e premere OK; fino ad allora il file della firma conserva la sua ultima riga.</translation>
+    </message>
+    <message>
+        <source>The stored event date &quot;%1&quot; cannot be read in any language. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <extracomment>%1 is the date as the settings hold it.</extracomment>
+        <translation>La data dell&apos;evento salvata, «%1», non si legge in nessuna lingua. Scrivere la data e premere OK; fino ad allora il file della firma conserva la sua ultima riga.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

@@ -109,6 +109,31 @@ More in tarrowby(1).
         <source>%1: cannot start the window. %2</source>
         <translation>%1: ウィンドウを開けません。%2</translation>
     </message>
+    <message>
+        <source>%1: the event date stored for &quot;%2&quot; in %3, &quot;%4&quot;, cannot be read in any language; start the window (%5) and set the event date there.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the event&apos;s name, %3 its settings file, %4 the date as it stands there and %5 the command that starts its window.</extracomment>
+        <translation>%1: %3 に保存された「%2」のイベントの日時「%4」は、どの言語でも読み取れません。ウィンドウ (%5) を開いて、そこでイベントの日時を設定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>tarrowby::CountdownTicker</name>
+    <message>
+        <source>No event date is set</source>
+        <translation>イベントの日時が設定されていません</translation>
+    </message>
+    <message>
+        <source>The event date cannot be read</source>
+        <translation>イベントの日時を読み取れません</translation>
+    </message>
+    <message>
+        <source>No event date is set. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <translation>イベントの日時が設定されていません。日時を入力して OK を押してください。それまで署名ファイルは最後の行のままです。</translation>
+    </message>
+    <message>
+        <source>The stored event date &quot;%1&quot; cannot be read in any language. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <extracomment>%1 is the date as the settings hold it.</extracomment>
+        <translation>保存されたイベントの日時「%1」は、どの言語でも読み取れません。日時を入力して OK を押してください。それまで署名ファイルは最後の行のままです。</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

@@ -110,6 +110,31 @@ Meer in tarrowby(1).
         <source>%1: cannot start the window. %2</source>
         <translation>%1: kan het venster niet starten. %2</translation>
     </message>
+    <message>
+        <source>%1: the event date stored for &quot;%2&quot; in %3, &quot;%4&quot;, cannot be read in any language; start the window (%5) and set the event date there.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the event&apos;s name, %3 its settings file, %4 the date as it stands there and %5 the command that starts its window.</extracomment>
+        <translation>%1: de datum van de gebeurtenis die voor ‘%2’ in %3 is opgeslagen, ‘%4’, is in geen enkele taal te lezen; start het venster (%5) en stel daar de datum van de gebeurtenis in.</translation>
+    </message>
+</context>
+<context>
+    <name>tarrowby::CountdownTicker</name>
+    <message>
+        <source>No event date is set</source>
+        <translation>Er is geen datum van de gebeurtenis ingesteld</translation>
+    </message>
+    <message>
+        <source>The event date cannot be read</source>
+        <translation>De datum van de gebeurtenis is niet te lezen</translation>
+    </message>
+    <message>
+        <source>No event date is set. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <translation>Er is geen datum van de gebeurtenis ingesteld. Typ de datum en druk op OK; tot dan houdt het handtekeningbestand zijn laatste regel.</translation>
+    </message>
+    <message>
+        <source>The stored event date &quot;%1&quot; cannot be read in any language. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <extracomment>%1 is the date as the settings hold it.</extracomment>
+        <translation>De opgeslagen datum van de gebeurtenis, ‘%1’, is in geen enkele taal te lezen. Typ de datum en druk op OK; tot dan houdt het handtekeningbestand zijn laatste regel.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

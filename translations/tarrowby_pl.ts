@@ -108,6 +108,31 @@ Więcej w tarrowby(1).
         <source>%1: cannot start the window. %2</source>
         <translation>%1: nie można uruchomić okna. %2</translation>
     </message>
+    <message>
+        <source>%1: the event date stored for &quot;%2&quot; in %3, &quot;%4&quot;, cannot be read in any language; start the window (%5) and set the event date there.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the event&apos;s name, %3 its settings file, %4 the date as it stands there and %5 the command that starts its window.</extracomment>
+        <translation>%1: zapisanej dla „%2” w %3 daty wydarzenia, „%4”, nie da się odczytać w żadnym języku; uruchom okno (%5) i ustaw tam datę wydarzenia.</translation>
+    </message>
+</context>
+<context>
+    <name>tarrowby::CountdownTicker</name>
+    <message>
+        <source>No event date is set</source>
+        <translation>Nie ustawiono daty wydarzenia</translation>
+    </message>
+    <message>
+        <source>The event date cannot be read</source>
+        <translation>Nie da się odczytać daty wydarzenia</translation>
+    </message>
+    <message>
+        <source>No event date is set. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <translation>Nie ustawiono daty wydarzenia. Wpisz datę i naciśnij OK; do tego czasu plik podpisu zachowuje swój ostatni wiersz.</translation>
+    </message>
+    <message>
+        <source>The stored event date &quot;%1&quot; cannot be read in any language. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <extracomment>%1 is the date as the settings hold it.</extracomment>
+        <translation>Zapisanej daty wydarzenia, „%1”, nie da się odczytać w żadnym języku. Wpisz datę i naciśnij OK; do tego czasu plik podpisu zachowuje swój ostatni wiersz.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

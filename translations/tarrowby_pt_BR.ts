@@ -110,6 +110,31 @@ Mais informações em tarrowby(1).
         <source>%1: cannot start the window. %2</source>
         <translation>%1: não é possível abrir a janela. %2</translation>
     </message>
+    <message>
+        <source>%1: the event date stored for &quot;%2&quot; in %3, &quot;%4&quot;, cannot be read in any language; start the window (%5) and set the event date there.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the event&apos;s name, %3 its settings file, %4 the date as it stands there and %5 the command that starts its window.</extracomment>
+        <translation>%1: a data do evento salva para “%2” em %3, “%4”, não pode ser lida em nenhum idioma; abra a janela (%5) e defina lá a data do evento.</translation>
+    </message>
+</context>
+<context>
+    <name>tarrowby::CountdownTicker</name>
+    <message>
+        <source>No event date is set</source>
+        <translation>Nenhuma data do evento está definida</translation>
+    </message>
+    <message>
+        <source>The event date cannot be read</source>
+        <translation>A data do evento não pode ser lida</translation>
+    </message>
+    <message>
+        <source>No event date is set. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <translation>Nenhuma data do evento está definida. Digite a data e pressione OK; até lá o arquivo de assinatura mantém sua última linha.</translation>
+    </message>
+    <message>
+        <source>The stored event date &quot;%1&quot; cannot be read in any language. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <extracomment>%1 is the date as the settings hold it.</extracomment>
+        <translation>A data do evento salva, “%1”, não pode ser lida em nenhum idioma. Digite a data e pressione OK; até lá o arquivo de assinatura mantém sua última linha.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

@@ -110,6 +110,31 @@ More in tarrowby(1).
         <source>%1: cannot start the window. %2</source>
         <translation>%1: не удаётся открыть окно. %2</translation>
     </message>
+    <message>
+        <source>%1: the event date stored for &quot;%2&quot; in %3, &quot;%4&quot;, cannot be read in any language; start the window (%5) and set the event date there.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the event&apos;s name, %3 its settings file, %4 the date as it stands there and %5 the command that starts its window.</extracomment>
+        <translation>%1: сохранённую для «%2» в %3 дату события, «%4», не удаётся прочитать ни на одном языке; откройте окно (%5) и задайте там дату события.</translation>
+    </message>
+</context>
+<context>
+    <name>tarrowby::CountdownTicker</name>
+    <message>
+        <source>No event date is set</source>
+        <translation>Дата события не задана</translation>
+    </message>
+    <message>
+        <source>The event date cannot be read</source>
+        <translation>Не удаётся прочитать дату события</translation>
+    </message>
+    <message>
+        <source>No event date is set. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <translation>Дата события не задана. Введите дату и нажмите OK; до тех пор в файле подписи остаётся его последняя строка.</translation>
+    </message>
+    <message>
+        <source>The stored event date &quot;%1&quot; cannot be read in any language. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <extracomment>%1 is the date as the settings hold it.</extracomment>
+        <translation>Сохранённую дату события, «%1», не удаётся прочитать ни на одном языке. Введите дату и нажмите OK; до тех пор в файле подписи остаётся его последняя строка.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

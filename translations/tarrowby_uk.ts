@@ -110,6 +110,31 @@ More in tarrowby(1).
         <source>%1: cannot start the window. %2</source>
         <translation>%1: не вдалося відкрити вікно. %2</translation>
     </message>
+    <message>
+        <source>%1: the event date stored for &quot;%2&quot; in %3, &quot;%4&quot;, cannot be read in any language; start the window (%5) and set the event date there.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the event&apos;s name, %3 its settings file, %4 the date as it stands there and %5 the command that starts its window.</extracomment>
+        <translation>%1: збережену для «%2» у %3 дату події, «%4», не вдалося прочитати жодною мовою; відкрийте вікно (%5) і вкажіть там дату події.</translation>
+    </message>
+</context>
+<context>
+    <name>tarrowby::CountdownTicker</name>
+    <message>
+        <source>No event date is set</source>
+        <translation>Дату події не вказано</translation>
+    </message>
+    <message>
+        <source>The event date cannot be read</source>
+        <translation>Не вдалося прочитати дату події</translation>
+    </message>
+    <message>
+        <source>No event date is set. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <translation>Дату події не вказано. Введіть дату й натисніть OK; доти у файлі підпису лишається його останній рядок.</translation>
+    </message>
+    <message>
+        <source>The stored event date &quot;%1&quot; cannot be read in any language. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <extracomment>%1 is the date as the settings hold it.</extracomment>
+        <translation>Збережену дату події, «%1», не вдалося прочитати жодною мовою. Введіть дату й натисніть OK; доти у файлі підпису лишається його останній рядок.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

@@ -106,6 +106,31 @@ More in tarrowby(1).
         <source>%1: cannot start the window. %2</source>
         <translation>%1：无法打开窗口。%2</translation>
     </message>
+    <message>
+        <source>%1: the event date stored for &quot;%2&quot; in %3, &quot;%4&quot;, cannot be read in any language; start the window (%5) and set the event date there.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the event&apos;s name, %3 its settings file, %4 the date as it stands there and %5 the command that starts its window.</extracomment>
+        <translation>%1：%3 中为“%2”保存的事件日期“%4”无法以任何语言读取；请打开窗口（%5）并在其中设置事件日期。</translation>
+    </message>
+</context>
+<context>
+    <name>tarrowby::CountdownTicker</name>
+    <message>
+        <source>No event date is set</source>
+        <translation>未设置事件日期</translation>
+    </message>
+    <message>
+        <source>The event date cannot be read</source>
+        <translation>无法读取事件日期</translation>
+    </message>
+    <message>
+        <source>No event date is set. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <translation>未设置事件日期。请输入日期并按“确定”；在此之前，签名文件保留其最后一行。</translation>
+    </message>
+    <message>
+        <source>The stored event date &quot;%1&quot; cannot be read in any language. Type the date and press OK; until then the signature file keeps its last line.</source>
+        <extracomment>%1 is the date as the settings hold it.</extracomment>
+        <translation>保存的事件日期“%1”无法以任何语言读取。请输入日期并按“确定”；在此之前，签名文件保留其最后一行。</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "command_line/clock_wake_timer.h"
 #include "command_line/command_line_request.h"
 #include "command_line/countdown_watch.h"
 #include "command_line/message_language.h"
@@ -9,6 +10,7 @@
 #include "command_line/window_start.h"
 #include "countdown/system_clock.h"
 #include "settings/settings_location.h"
+#include "settings/settings_watcher.h"
 #include "system/closed_pipe_notice.h"
 #include "system/running_program.h"
 #include "system/standard_streams.h"
@@ -40,7 +42,13 @@ int runPrinting(int& argc, char* argv[], const CommandLineRequest& request, Line
     TerminationSignals termination([] { QCoreApplication::exit(ExitStatus::Success); });
     ClosedPipeNotice readerGone(StandardStreams::OutputDescriptor,
                                 [] { QCoreApplication::exit(ExitStatus::Success); });
-    CountdownWatch watch(request, services, [](int status) { QCoreApplication::exit(status); });
+    ClockWakeTimer timer(clock);
+    CountdownWatch watch(request, services, timer,
+                         [](int status) { QCoreApplication::exit(status); });
+    // Watched before the first reading, so that no change falls between the two.
+    SettingsWatcher settings(services.settingsLocation(request.settingsSection)->fileName());
+    QObject::connect(&settings, &SettingsWatcher::changed, &watch,
+                     &CountdownWatch::settingsChanged);
     if (const int status = watch.start(); status >= 0)
         return status;
     return QCoreApplication::exec();

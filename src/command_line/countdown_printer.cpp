@@ -20,35 +20,55 @@ CountdownPrinter::CountdownPrinter(SettingsLocation location, const Clock& clock
     , m_store(std::move(location), clock, locale)
 {}
 
-std::optional<QByteArray> CountdownPrinter::line(Line kind, const QString& settingsSection) const
+CountdownPrinter::StoredEvent CountdownPrinter::load(const QString& settingsSection) const
 {
-    EventRecord record;
-    record.SettingsSection = settingsSection;
-    if (!m_store.LoadStoredEvent(record))
-        return std::nullopt;
+    StoredEvent event;
+    event.record.SettingsSection = settingsSection;
+    event.state = m_store.LoadStoredEvent(event.record);
     // The window's start-up steps that touch the countdown, in its order: the unit flags as the
-    // check boxes leave them, then one tick.
-    SyncUnitFlags(record);
-    BreakDown(record, Now(m_clock));
+    // check boxes leave them, then the tick.
+    SyncUnitFlags(event.record);
+    return event;
+}
+
+QByteArray CountdownPrinter::line(Line kind, EventRecord record, DateValue now) const
+{
+    BreakDown(record, now);
     const QString countdown = CountdownText(record);
     if (kind == Line::Countdown)
         return SignatureFileWriter::fileContents(countdown);
     return SignatureFileWriter::fileContents(SignatureLine(record.SignatureText, countdown));
 }
 
-QString CountdownPrinter::noEventMessage(const QString& programName,
-                                         const QString& settingsSection) const
+std::optional<QByteArray> CountdownPrinter::line(Line kind, const QString& settingsSection) const
 {
-    const QString file = m_location(settingsSection)->fileName();
-    const QString window = settingsSection == programName
-                               ? programName
-                               : programName + QLatin1String(" --name ") + settingsSection;
+    const StoredEvent event = load(settingsSection);
+    if (event.state != SettingsStore::StoredEvent::Set)
+        return std::nullopt;
+    return line(kind, event.record, Now(m_clock));
+}
+
+QString CountdownPrinter::complaint(const StoredEvent& event, const QString& programName) const
+{
+    const QString section = event.record.SettingsSection;
+    const QString file = m_location(section)->fileName();
+    const QString window =
+        section == programName ? programName : programName + QLatin1String(" --name ") + section;
+    if (event.state == SettingsStore::StoredEvent::DateUnread) {
+        //: %1 is the program's name, %2 the event's name, %3 its settings file, %4 the date
+        //: as it stands there and %5 the command that starts its window.
+        return QCoreApplication::translate(
+                   "tarrowby::CommandLine",
+                   "%1: the event date stored for \"%2\" in %3, \"%4\", cannot be read in any "
+                   "language; start the window (%5) and set the event date there.")
+            .arg(programName, section, file, event.record.UnreadDate.value_or(QString()), window);
+    }
     //: %1 is the program's name, %2 the event's name, %3 its settings file and %4 the command
     //: that starts its window.
     return QCoreApplication::translate("tarrowby::CommandLine",
                                        "%1: no event is set for \"%2\" in %3; start the window "
                                        "(%4) and set the event date there.")
-        .arg(programName, settingsSection, file, window);
+        .arg(programName, section, file, window);
 }
 
 } // namespace tarrowby

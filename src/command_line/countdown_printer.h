@@ -26,14 +26,27 @@ public:
         Signature, // the signature, a space and the countdown in parentheses, as in the file
     };
 
+    // A section's event as the store holds it.
+    struct StoredEvent
+    {
+        EventRecord record;
+        SettingsStore::StoredEvent state = SettingsStore::StoredEvent::None;
+    };
+
     CountdownPrinter(SettingsLocation location, const Clock& clock,
                      const QLocale& locale = QLocale::system());
 
-    // The bytes to print, line break included, or nullopt when `section` holds no event.
+    StoredEvent load(const QString& settingsSection) const;
+
+    // The bytes to print for an event the store holds as set, at `now`, line break included.
+    QByteArray line(Line kind, EventRecord record, DateValue now) const;
+
+    // The bytes to print, or nullopt when `section` holds no event to count down to.
     std::optional<QByteArray> line(Line kind, const QString& settingsSection) const;
 
-    // The one-line message for a section that holds no event.
-    QString noEventMessage(const QString& programName, const QString& settingsSection) const;
+    // The one-line message for an event there is no countdown for: none is set, or no language
+    // reads its stored date, which the message quotes.
+    QString complaint(const StoredEvent& event, const QString& programName) const;
 
 private:
     SettingsLocation m_location;

@@ -4,6 +4,8 @@
 
 #include "run_once.h"
 
+#include "countdown/date_functions.h"
+
 #include <QCoreApplication>
 
 namespace tarrowby {
@@ -65,14 +67,18 @@ std::optional<QByteArray> RequestedLine(const CommandLineRequest& request,
                                         const CountdownPrinter& printer,
                                         const CommandLineServices& services)
 {
-    const auto kind = request.mode == CommandMode::Print ? CountdownPrinter::Line::Countdown
-                                                         : CountdownPrinter::Line::Signature;
-    auto line = printer.line(kind, request.settingsSection);
-    if (!line) {
-        services.messages.tell(
-            [&] { return printer.noEventMessage(request.programName, request.settingsSection); });
+    const CountdownPrinter::StoredEvent event = printer.load(request.settingsSection);
+    if (event.state != SettingsStore::StoredEvent::Set) {
+        services.messages.tell([&] { return printer.complaint(event, request.programName); });
+        return std::nullopt;
     }
-    return line;
+    return printer.line(LineKind(request), event.record, Now(services.clock));
+}
+
+CountdownPrinter::Line LineKind(const CommandLineRequest& request)
+{
+    return request.mode == CommandMode::Print ? CountdownPrinter::Line::Countdown
+                                              : CountdownPrinter::Line::Signature;
 }
 
 } // namespace tarrowby

@@ -26,9 +26,12 @@ int OutputStatus(WriteResult result, const QString& programName,
                  const CommandLineServices& services);
 
 // The line --print or --signature asks for at this moment, or nullopt with the message for a
-// name that holds no event written to the error stream.
+// name that holds no event to count down to written to the error stream.
 std::optional<QByteArray> RequestedLine(const CommandLineRequest& request,
                                         const CountdownPrinter& printer,
                                         const CommandLineServices& services);
+
+// Which line the request prints: the countdown (--print) or the signature's (--signature).
+CountdownPrinter::Line LineKind(const CommandLineRequest& request);
 
 } // namespace tarrowby

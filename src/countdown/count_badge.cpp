@@ -10,8 +10,9 @@ namespace tarrowby {
 
 CountBadge CountBadgeFor(const EventRecord& record)
 {
-    // CountdownText puts the days in the title exactly when there is at least one.
-    if (record.DaysLeft <= 0)
+    // CountdownText puts the days in the title exactly when there is at least one, and there is
+    // no countdown at all while no language reads the stored date.
+    if (record.DaysLeft <= 0 || record.UnreadDate)
         return {};
     return {.count = record.DaysLeft, .visible = true};
 }

@@ -98,6 +98,22 @@ QString CountdownText(const EventRecord& record)
     return text;
 }
 
+qint64 NextCountdownChange(const EventRecord& record, qint64 localMilliseconds)
+{
+    // The units nest as BreakDown takes them: minutes count only with hours, seconds only with
+    // minutes.
+    qint64 unit = DateValue::SecondsPerDay * 1000;
+    if (record.ShowHours == 1) {
+        unit = 3600 * 1000;
+        if (record.ShowMinutes == 1) {
+            unit = 60 * 1000;
+            if (record.ShowSeconds == 1)
+                unit = 1000;
+        }
+    }
+    return (floorDiv(localMilliseconds, unit) + 1) * unit;
+}
+
 QString SignatureLine(const QString& signatureText, const QString& countdownText)
 {
     return signatureText + QLatin1String(" (") + countdownText + QLatin1Char(')');

@@ -21,6 +21,12 @@ void BreakDown(EventRecord& record, DateValue now);
 // shown, then "To Go!".
 QString CountdownText(const EventRecord& record);
 
+// The moment of the clock (local milliseconds, as Clock gives them) at which the countdown text
+// can next differ from the one at `localMilliseconds`: the next turn of the smallest unit the
+// record shows, a day, an hour, a minute or a second, since the text depends on nothing else of
+// the time. A clock set back or forward in between needs a new look, of course.
+qint64 NextCountdownChange(const EventRecord& record, qint64 localMilliseconds);
+
 // The signature followed by the countdown in parentheses, as the signature file holds it.
 QString SignatureLine(const QString& signatureText, const QString& countdownText);
 

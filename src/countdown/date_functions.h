@@ -48,4 +48,14 @@ QString Format(DateValue value, const QLocale& locale);
 // 100..9999 and anything else.
 std::optional<DateValue> CDate(const QString& text, const QLocale& locale);
 
+// Reads an event date the settings hold back, whatever language wrote its month name: the one
+// the program ran in then need not be the one it runs in now (a desktop whose language changed,
+// cron or a status bar under LC_ALL=C). The month names of the user's own languages come first
+// (`locale`, then its uiLanguages()), then English and whatever else CDate takes, then those of
+// every language Qt knows, the program's own translations' languages ahead of the rest. So where
+// one word names different months in two languages ("listopad" is October in Croatian and
+// November in Polish), the user's own language decides. The table of every language is built
+// only when a date needs it, once.
+std::optional<DateValue> ReadStoredDate(const QString& text, const QLocale& locale);
+
 } // namespace tarrowby

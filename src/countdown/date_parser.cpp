@@ -5,9 +5,12 @@
 // CDate: every text form of a date that the program reads back, from the date box or the settings.
 
 #include "date_functions.h"
+#include "language/translation_choice.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -23,25 +26,76 @@ struct MonthName
     int month;
 };
 
-std::vector<MonthName> monthNames(const QLocale& locale)
+using MonthNames = std::vector<MonthName>;
+
+void appendMonthNames(MonthNames& names, const QLocale& source)
 {
-    std::vector<MonthName> names;
-    for (const QLocale& source : {locale, QLocale::c()}) {
-        for (int month = 1; month <= 12; ++month) {
-            for (const QLocale::FormatType form : {QLocale::LongFormat, QLocale::ShortFormat}) {
-                for (const QString& name :
-                     {source.monthName(month, form), source.standaloneMonthName(month, form)}) {
-                    const QString folded = name.simplified().toCaseFolded();
-                    if (!folded.isEmpty())
-                        names.push_back({folded, month});
-                }
+    for (int month = 1; month <= 12; ++month) {
+        for (const QLocale::FormatType form : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            for (const QString& name :
+                 {source.monthName(month, form), source.standaloneMonthName(month, form)}) {
+                const QString folded = name.simplified().toCaseFolded();
+                if (!folded.isEmpty())
+                    names.push_back({folded, month});
             }
         }
     }
-    // Longest first, so that a name that is the start of another never cuts it short.
+}
+
+// Longest first, so that a name that is the start of another never cuts it short.
+MonthNames longestFirst(MonthNames names)
+{
     std::stable_sort(names.begin(), names.end(), [](const MonthName& a, const MonthName& b) {
         return a.folded.size() > b.folded.size();
     });
+    return names;
+}
+
+MonthNames monthNames(const QLocale& locale)
+{
+    MonthNames names;
+    appendMonthNames(names, locale);
+    appendMonthNames(names, QLocale::c());
+    return longestFirst(std::move(names));
+}
+
+// The locale's own language, then the user's other languages in order of preference.
+QList<QLocale> ownLocales(const QLocale& locale)
+{
+    QList<QLocale> locales{locale};
+    for (const QString& language : locale.uiLanguages()) {
+        const QLocale other(language);
+        if (!locales.contains(other))
+            locales.append(other);
+    }
+    return locales;
+}
+
+// The month names of every language Qt knows. A word that names different months in two
+// languages keeps the month of the first: the languages the program is translated into, whose
+// users are the likeliest to have stored a date, and then Qt's own order.
+const MonthNames& everyLanguage()
+{
+    static const MonthNames names = [] {
+        QList<QLocale> sources;
+        for (const QString& language : TranslatedLanguages())
+            sources.append(QLocale(language));
+        sources += QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                            QLocale::AnyTerritory);
+        MonthNames all;
+        QSet<QString> seen;
+        for (const QLocale& source : sources) {
+            MonthNames own;
+            appendMonthNames(own, source);
+            for (MonthName& name : own) {
+                if (!seen.contains(name.folded)) {
+                    seen.insert(name.folded);
+                    all.push_back(std::move(name));
+                }
+            }
+        }
+        return longestFirst(std::move(all));
+    }();
     return names;
 }
 
@@ -85,10 +139,10 @@ std::optional<DateValue> parseAfterMonth(int month, QStringView rest)
                                 match.capturedView(4).toInt(), match.capturedView(5).toInt());
 }
 
-std::optional<DateValue> parseMonthNamePattern(const QString& simplified, const QLocale& locale)
+std::optional<DateValue> parseMonthNamePattern(const QString& simplified, const MonthNames& names)
 {
     const QString folded = simplified.toCaseFolded();
-    for (const MonthName& name : monthNames(locale)) {
+    for (const MonthName& name : names) {
         if (!folded.startsWith(name.folded))
             continue;
         const QStringView rest = QStringView(folded).mid(name.folded.size());
@@ -170,7 +224,7 @@ std::optional<DateValue> CDate(const QString& text, const QLocale& locale)
     const QString simplified = text.simplified();
     if (simplified.isEmpty())
         return std::nullopt;
-    if (auto value = parseMonthNamePattern(simplified, locale))
+    if (auto value = parseMonthNamePattern(simplified, monthNames(locale)))
         return value;
     if (auto value = parseIso(simplified))
         return value;
@@ -181,6 +235,22 @@ std::optional<DateValue> CDate(const QString& text, const QLocale& locale)
     if (trimmed == simplified)
         return std::nullopt;
     return parseLocaleForms(simplified, locale);
+}
+
+std::optional<DateValue> ReadStoredDate(const QString& text, const QLocale& locale)
+{
+    const QString simplified = text.simplified();
+    if (simplified.isEmpty())
+        return std::nullopt;
+    for (const QLocale& own : ownLocales(locale)) {
+        MonthNames names;
+        appendMonthNames(names, own);
+        if (auto value = parseMonthNamePattern(simplified, longestFirst(std::move(names))))
+            return value;
+    }
+    if (auto value = CDate(text, locale))
+        return value;
+    return parseMonthNamePattern(simplified, everyLanguage());
 }
 
 } // namespace tarrowby

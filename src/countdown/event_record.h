@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tarrowby {
 
 // The one event being counted down to, how its countdown is shown and where the signature goes.
@@ -33,6 +35,11 @@ struct EventRecord
     qint16 ShowHours = 0;
     qint16 ShowMinutes = 0;
     qint16 ShowSeconds = 0;
+
+    // The StartDate text of the settings when no language reads it as a date (empty when there
+    // was none): EventDate then names no event, so nothing counts down from it, and saving keeps
+    // this text until the user sets a date. Nullopt while EventDate is the event.
+    std::optional<QString> UnreadDate;
 };
 
 } // namespace tarrowby

@@ -72,7 +72,7 @@ void QelForm::startUp()
 
 QStringList QelForm::failures() const
 {
-    return {m_writer.failure(), m_store.failure()};
+    return {CountdownTicker::unreadDateNotice(m_record), m_writer.failure(), m_store.failure()};
 }
 
 void QelForm::showMinimisedAtStart()
@@ -275,11 +275,12 @@ void QelForm::applyEdits()
     if (const auto date = CDate(m_controls->DateField->text(), m_services.locale)) {
         // A new date is a new event, announced when it comes; the same date applied again
         // changes nothing.
-        if (*date != m_record.EventDate)
+        if (*date != m_record.EventDate || m_record.UnreadDate)
             m_arrival.reset(*date);
         m_record.EventDate = *date;
+        m_record.UnreadDate.reset();
     }
-    m_controls->DateField->setText(Format(m_record.EventDate, m_services.locale));
+    m_controls->showDate(m_record, m_services.locale);
     m_controls->takeTexts(m_record);
     setWindowPicture();
     m_units->SyncUnitOptions(m_record);

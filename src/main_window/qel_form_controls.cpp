@@ -71,10 +71,16 @@ QelFormControls::QelFormControls(QWidget* window)
 
 void QelFormControls::showRecordTexts(const EventRecord& record, const QLocale& locale)
 {
-    DateField->setText(Format(record.EventDate, locale));
+    showDate(record, locale);
     SignatureField->setPlainText(record.SignatureText);
     SigFileField->setPlainText(record.SignatureFile);
     IconFileField->setPlainText(record.IconFile);
+}
+
+void QelFormControls::showDate(const EventRecord& record, const QLocale& locale)
+{
+    // A stored date that no language reads stays as it was typed, for the user to put right.
+    DateField->setText(record.UnreadDate.value_or(Format(record.EventDate, locale)));
 }
 
 void QelFormControls::takeTexts(EventRecord& record) const

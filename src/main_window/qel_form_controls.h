@@ -38,6 +38,9 @@ public:
     // The record's texts into the boxes: the date in the one pattern, the signature and the
     // two file names.
     void showRecordTexts(const EventRecord& record, const QLocale& locale);
+    // The date in force into the date box: the one pattern, or the stored text when no language
+    // read it.
+    void showDate(const EventRecord& record, const QLocale& locale);
     // The signature and the two file names from the boxes into the record. The date is read by
     // the window, where a text that is no date leaves the date in force.
     void takeTexts(EventRecord& record) const;

@@ -68,12 +68,13 @@ SettingsStore::SettingsStore(SettingsLocation location, const Clock& clock, cons
 bool SettingsStore::LoadSettings(EventRecord& record) const
 {
     const std::unique_ptr<QSettings> settings = m_location(record.SettingsSection);
-    bool dateRead = false;
-    if (const auto date = storedText(*settings, SettingsKey::StartDate)) {
-        if (const auto value = CDate(*date, m_locale)) {
-            record.EventDate = *value;
-            dateRead = true;
-        }
+    const QString date = storedText(*settings, SettingsKey::StartDate).value_or(QString());
+    const auto value = ReadStoredDate(date, m_locale);
+    if (value) {
+        record.EventDate = *value;
+        record.UnreadDate.reset();
+    } else {
+        record.UnreadDate = date;
     }
     loadText(*settings, SettingsKey::Signature, record.SignatureText);
     loadText(*settings, SettingsKey::Filename, record.SignatureFile);
@@ -81,18 +82,22 @@ bool SettingsStore::LoadSettings(EventRecord& record) const
     loadFlag(*settings, SettingsKey::ShowMinutes, record.ShowMinutes);
     loadFlag(*settings, SettingsKey::ShowSeconds, record.ShowSeconds);
     loadText(*settings, SettingsKey::Icon, record.IconFile);
-    return dateRead;
+    return value.has_value();
 }
 
-bool SettingsStore::LoadStoredEvent(EventRecord& record) const
+SettingsStore::StoredEvent SettingsStore::LoadStoredEvent(EventRecord& record) const
 {
-    return LoadSettings(record) && !record.SignatureFile.isEmpty();
+    LoadSettings(record);
+    if (record.SignatureFile.isEmpty() || (record.UnreadDate && record.UnreadDate->isEmpty()))
+        return StoredEvent::None;
+    return record.UnreadDate ? StoredEvent::DateUnread : StoredEvent::Set;
 }
 
 bool SettingsStore::SaveSettings(const EventRecord& record)
 {
     const std::unique_ptr<QSettings> settings = m_location(record.SettingsSection);
-    settings->setValue(SettingsKey::StartDate, Format(record.EventDate, m_locale));
+    settings->setValue(SettingsKey::StartDate,
+                       record.UnreadDate.value_or(Format(record.EventDate, m_locale)));
     settings->setValue(SettingsKey::Signature, record.SignatureText);
     settings->setValue(SettingsKey::Filename, record.SignatureFile);
     settings->setValue(SettingsKey::ShowHours, QString::number(record.ShowHours));
@@ -134,6 +139,7 @@ bool SettingsStore::ApplyFirstRunDefaults(EventRecord& record)
     if (!record.SignatureFile.isEmpty())
         return false;
     record.EventDate = DateAdd(DateInterval::Day, 30, Date(m_clock));
+    record.UnreadDate.reset();
     record.SignatureText = QStringLiteral("I Can't Wait!");
     record.SignatureFile = defaultSignatureFile();
     record.IconFile.clear();

@@ -25,17 +25,27 @@ public:
                   const QLocale& locale = QLocale::system());
 
     // Reads the seven keys into the record. Never fails outward: a missing key or a value that
-    // does not convert leaves only its own field as it was. Returns whether the stored StartDate
-    // read as a date.
+    // does not convert leaves only its own field as it was. The StartDate is read in whatever
+    // language wrote it (ReadStoredDate); when none reads it, or there is none, the record keeps
+    // its text in UnreadDate. Returns whether the stored StartDate read as a date.
     bool LoadSettings(EventRecord& record) const;
 
-    // Loads the record as above and tells whether the store holds an event the window counts
-    // down to as it is: a StartDate that reads as a date, and a signature file name (without one
-    // the window's start is a first run, which replaces the date).
-    bool LoadStoredEvent(EventRecord& record) const;
+    enum class StoredEvent {
+        // A date and a signature file name: the window counts down to it as it is.
+        Set,
+        // No date or no signature file name (without one the window's start is a first run,
+        // which replaces the date).
+        None,
+        // A signature file name and a StartDate text that no language reads as a date.
+        DateUnread,
+    };
 
-    // Writes the seven keys. On failure the reason is kept in failure() and reported once;
-    // nothing in the record is lost.
+    // Loads the record as above and tells what the store holds.
+    StoredEvent LoadStoredEvent(EventRecord& record) const;
+
+    // Writes the seven keys. A record whose stored date was unread writes that text back, so
+    // that saving never turns it into a date nobody set. On failure the reason is kept in
+    // failure() and reported once; nothing in the record is lost.
     bool SaveSettings(const EventRecord& record);
 
     // Removes the record's whole section, so that the next start is a first run.

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "command_line/countdown_watch.h"
+#include "command_line/wake_timer.h"
 #include "support/fake_clock.h"
 #include "support/fake_line_output.h"
 #include "support/line_end.h"
@@ -14,28 +15,51 @@
 
 using namespace tarrowby;
 
+namespace {
+
+// Keeps the moment it was asked to wake at; the test moves the clock there and wakes it.
+class FakeWakeTimer final : public WakeTimer
+{
+public:
+    void wakeAt(qint64 localMilliseconds) override { target = localMilliseconds; }
+    void stop() override { target = -1; }
+    void fire() { emit woke(); }
+
+    qint64 target = -1;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(tarrowby::DateValue)
+
 class CountdownWatchTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void init();
+    void sleepsUntilTheTextCanChange_data();
+    void sleepsUntilTheTextCanChange();
     void printsEachNewSecond();
-    void printsOnlyChanges();
+    void clockSetBackLooksAgain();
     void followsTheStoredEvent();
     void endings_data();
     void endings();
-    void noEventAtStart();
+    void noCountdownAtStart_data();
+    void noCountdownAtStart();
 
 private:
-    void writeConf(const QByteArray& startDate, const QByteArray& showSeconds);
+    void writeConf(const QByteArray& startDate, const QByteArray& units);
     std::unique_ptr<CountdownWatch> watch(const char* mode = "--print");
+    // Moves the clock to the moment the watch asked for and wakes it there.
+    void wakeAsAsked(CountdownWatch& watch);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    FakeClock m_clock{at(2026, 7, 5, 10, 0, 0), 2};
+    FakeClock m_clock;
     FakeLineOutput m_out;
     FakeLineOutput m_err;
     UserMessages m_messages{m_err};
+    FakeWakeTimer m_timer;
     std::unique_ptr<CommandLineServices> m_services;
     QList<int> m_finished;
 };
@@ -47,84 +71,140 @@ void CountdownWatchTest::init()
     m_clock.set(at(2026, 7, 5, 10, 0, 0), 2);
     m_out = {};
     m_err = {};
+    m_timer.target = -1;
     m_finished.clear();
     m_services = std::make_unique<CommandLineServices>(
         CommandLineServices{m_clock, SettingsLocationInFolder(m_dir->path()), m_out, m_messages,
                             QLocale(QStringLiteral("en_US"))});
 }
 
-void CountdownWatchTest::writeConf(const QByteArray& startDate, const QByteArray& showSeconds)
+void CountdownWatchTest::writeConf(const QByteArray& startDate, const QByteArray& units)
 {
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("Tarrowby")));
     QFile file(m_dir->filePath(QStringLiteral("Tarrowby/tarrowby.conf")));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    // `units`: which of hours, minutes and seconds are shown, such as "110".
     file.write("[General]\nStartDate=\"" + startDate +
                "\"\nSignature=Hi\nFilename=" + m_dir->filePath(QStringLiteral("sig.txt")).toUtf8() +
-               "\nShowSeconds=" + showSeconds + '\n');
+               "\nShowHours=" + units.mid(0, 1) + "\nShowMinutes=" + units.mid(1, 1) +
+               "\nShowSeconds=" + units.mid(2, 1) + '\n');
 }
 
 std::unique_ptr<CountdownWatch> CountdownWatchTest::watch(const char* mode)
 {
     const CommandLineRequest request = ParseCommandLine(
         {QStringLiteral("tarrowby"), QString::fromUtf8(mode), QStringLiteral("--watch")});
-    return std::make_unique<CountdownWatch>(request, *m_services,
+    return std::make_unique<CountdownWatch>(request, *m_services, m_timer,
                                             [this](int status) { m_finished.append(status); });
+}
+
+void CountdownWatchTest::wakeAsAsked(CountdownWatch&)
+{
+    QVERIFY(m_timer.target >= 0);
+    m_clock.advanceMilliseconds(m_timer.target - m_clock.localMilliseconds());
+    m_timer.fire();
+}
+
+void CountdownWatchTest::sleepsUntilTheTextCanChange_data()
+{
+    QTest::addColumn<QByteArray>("units");
+    QTest::addColumn<DateValue>("wake");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    // From 10:00:00.002 on 5 July, counting to 4 August 10:00:05.
+    QTest::newRow("days alone: midnight")
+        << QByteArray("000") << at(2026, 7, 6) << QByteArray("30 Days") << QByteArray("29 Days");
+    QTest::newRow("hours: the next hour")
+        << QByteArray("100") << at(2026, 7, 5, 11) << QByteArray("30 Days")
+        << QByteArray("29 Days 23 Hours");
+    QTest::newRow("minutes: the next minute")
+        << QByteArray("110") << at(2026, 7, 5, 10, 1) << QByteArray("30 Days")
+        << QByteArray("29 Days 23 Hours 59 Minutes");
+    QTest::newRow("seconds: the next second")
+        << QByteArray("111") << at(2026, 7, 5, 10, 0, 1) << QByteArray("30 Days 5 Seconds")
+        << QByteArray("30 Days 4 Seconds");
+    // Hand-edited flags count as the window's check boxes leave them: seconds bring the rest.
+    QTest::newRow("seconds without hours")
+        << QByteArray("001") << at(2026, 7, 5, 10, 0, 1) << QByteArray("30 Days 5 Seconds")
+        << QByteArray("30 Days 4 Seconds");
+}
+
+void CountdownWatchTest::sleepsUntilTheTextCanChange()
+{
+    QFETCH(QByteArray, units);
+    QFETCH(DateValue, wake);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+
+    writeConf("August 4, 2026  10:00:05 AM", units);
+    const auto print = watch();
+    QCOMPARE(print->start(), -1);
+    QCOMPARE(m_timer.target, wake.seconds * 1000);
+    wakeAsAsked(*print);
+    QCOMPARE(m_out.written, withLineEnd(before + " To Go!") + withLineEnd(after + " To Go!"));
+    QVERIFY(m_timer.target > wake.seconds * 1000);
+    QVERIFY(m_finished.isEmpty());
 }
 
 void CountdownWatchTest::printsEachNewSecond()
 {
-    writeConf("August 4, 2026  10:00:05 AM", "1");
+    writeConf("August 4, 2026  10:00:05 AM", "111");
     const auto signature = watch("--signature");
     QCOMPARE(signature->start(), -1);
-    QCOMPARE(m_out.written, withLineEnd("Hi (30 Days 5 Seconds To Go!)"));
-    for (int second = 4; second >= 3; --second) {
-        m_clock.advanceMilliseconds(1000);
-        signature->onSecond();
-    }
+    for (int second = 0; second < 2; ++second)
+        wakeAsAsked(*signature);
     QCOMPARE(m_out.written, withLineEnd("Hi (30 Days 5 Seconds To Go!)") +
                                 withLineEnd("Hi (30 Days 4 Seconds To Go!)") +
                                 withLineEnd("Hi (30 Days 3 Seconds To Go!)"));
-    QVERIFY(m_finished.isEmpty());
+    QCOMPARE(m_timer.target, at(2026, 7, 5, 10, 0, 3).seconds * 1000);
     QCOMPARE(m_err.written, QByteArray());
 }
 
-void CountdownWatchTest::printsOnlyChanges()
+void CountdownWatchTest::clockSetBackLooksAgain()
 {
-    // Days only: the line stays until midnight and is printed once.
-    m_clock.set(at(2026, 7, 5, 23, 59, 55), 2);
-    writeConf("August 4, 2026  10:00:05 AM", "0");
+    // Days alone, just before midnight: the timer wakes the watch early when the wall clock is
+    // set back a day, and the watch prints the day's line and sleeps until the new midnight.
+    m_clock.set(at(2026, 7, 5, 23, 59, 55));
+    writeConf("August 4, 2026  10:00:05 AM", "000");
     const auto print = watch();
     QCOMPARE(print->start(), -1);
-    for (int second = 0; second < 4; ++second) {
-        m_clock.advanceMilliseconds(1000);
-        print->onSecond();
-    }
-    QCOMPARE(m_out.written, withLineEnd("30 Days To Go!"));
-    m_clock.advanceMilliseconds(1000);
-    print->onSecond();
-    QCOMPARE(m_out.written, withLineEnd("30 Days To Go!") + withLineEnd("29 Days To Go!"));
+    m_clock.set(at(2026, 7, 4, 23, 59, 55));
+    m_timer.fire();
+    QCOMPARE(m_out.written, withLineEnd("30 Days To Go!") + withLineEnd("31 Days To Go!"));
+    QCOMPARE(m_timer.target, at(2026, 7, 5).seconds * 1000);
+    // Woken with nothing changed, it prints nothing and sleeps on.
+    m_timer.fire();
+    QCOMPARE(m_out.written.count('\n'), 2);
 }
 
 void CountdownWatchTest::followsTheStoredEvent()
 {
-    writeConf("August 4, 2026  10:00:05 AM", "0");
+    writeConf("August 4, 2026  10:00:05 AM", "000");
     const auto print = watch();
     QCOMPARE(print->start(), -1);
-    // The window saves another event: the next second shows it.
-    writeConf("July 15, 2026", "0");
-    m_clock.advanceMilliseconds(1000);
-    print->onSecond();
-    QCOMPARE(m_out.written, withLineEnd("30 Days To Go!") + withLineEnd("10 Days To Go!"));
+    // The window saves another event, in another language: it shows at once.
+    writeConf("Juli 15, 2026", "100");
+    print->settingsChanged();
+    QCOMPARE(m_out.written, withLineEnd("30 Days To Go!") + withLineEnd("9 Days 14 Hours To Go!"));
+    QCOMPARE(m_timer.target, at(2026, 7, 5, 11).seconds * 1000);
+    // A change that leaves the line as it is prints nothing.
+    writeConf("July 15, 2026", "100");
+    print->settingsChanged();
+    QCOMPARE(m_out.written.count('\n'), 2);
+    QVERIFY(m_finished.isEmpty());
 }
 
 void CountdownWatchTest::endings_data()
 {
-    QTest::addColumn<int>("ending"); // 0 reader gone, 1 output fails, 2 settings deleted
+    QTest::addColumn<int>("ending"); // 0 reader gone, 1 output fails, 2 deleted, 3 unreadable
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("err");
     QTest::newRow("reader gone") << 0 << 0 << QByteArray();
     QTest::newRow("output fails") << 1 << 1 << QByteArray("cannot write the output");
     QTest::newRow("settings deleted") << 2 << 1 << QByteArray("no event is set");
+    QTest::newRow("date made unreadable")
+        << 3 << 1 << QByteArray("\"Smarch 4, 2026\", cannot be read in any language");
 }
 
 void CountdownWatchTest::endings()
@@ -133,26 +213,50 @@ void CountdownWatchTest::endings()
     QFETCH(int, status);
     QFETCH(QByteArray, err);
 
-    writeConf("August 4, 2026  10:00:05 AM", "1");
+    writeConf("August 4, 2026  10:00:05 AM", "111");
     const auto print = watch();
     QCOMPARE(print->start(), -1);
     if (ending == 2)
         QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("Tarrowby/tarrowby.conf"))));
+    else if (ending == 3)
+        writeConf("Smarch 4, 2026", "111");
     else
         m_out.result = ending == 0 ? WriteResult::ReaderGone : WriteResult::Failed;
-    m_clock.advanceMilliseconds(1000);
-    print->onSecond();
+    if (ending >= 2)
+        print->settingsChanged();
+    else
+        wakeAsAsked(*print);
     QCOMPARE(m_finished, QList<int>{status});
+    QCOMPARE(m_timer.target, qint64(-1));
     QVERIFY2(m_err.written.contains(err), m_err.written.constData());
     QCOMPARE(m_err.written.count('\n'), err.isEmpty() ? 0 : 1);
+    // Once ended, nothing more comes of it.
+    print->settingsChanged();
+    m_timer.fire();
+    QCOMPARE(m_finished.size(), 1);
 }
 
-void CountdownWatchTest::noEventAtStart()
+void CountdownWatchTest::noCountdownAtStart_data()
 {
+    QTest::addColumn<QByteArray>("startDate"); // empty: no settings at all
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("no event") << QByteArray() << QByteArray("no event is set for \"tarrowby\"");
+    // The zero date the record holds is never counted from.
+    QTest::newRow("a date no language reads")
+        << QByteArray("Smarch 4, 2026") << QByteArray("\"Smarch 4, 2026\", cannot be read");
+}
+
+void CountdownWatchTest::noCountdownAtStart()
+{
+    QFETCH(QByteArray, startDate);
+    QFETCH(QByteArray, err);
+
+    if (!startDate.isEmpty())
+        writeConf(startDate, "000");
     const auto print = watch();
     QCOMPARE(print->start(), 1);
     QCOMPARE(m_out.written, QByteArray());
-    QVERIFY(m_err.written.contains("no event is set for \"tarrowby\""));
+    QVERIFY2(m_err.written.contains(err), m_err.written.constData());
     QVERIFY(m_finished.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "countdown/count_badge.h"
 #include "countdown/countdown_ticker.h"
 #include "support/fake_clock.h"
 #include "support/line_end.h"
@@ -55,6 +56,7 @@ private slots:
     void showsAndWritesTheCountdown();
     void readsTheClockOncePerTick();
     void unwritableFileDoesNotStopTheCountdown();
+    void unreadDateCountsNothing();
 };
 
 void CountdownTickerTest::showsAndWritesTheCountdown()
@@ -117,6 +119,39 @@ void CountdownTickerTest::unwritableFileDoesNotStopTheCountdown()
     record.EventDate = at(2026, 5, 3);
     ticker.Tick(record, display);
     QCOMPARE(display.countdownTitle(), QStringLiteral("2 Days To Go!"));
+}
+
+void CountdownTickerTest::unreadDateCountsNothing()
+{
+    QTemporaryDir dir;
+    EventRecord record;
+    record.SignatureText = QStringLiteral("I Can't Wait!");
+    record.SignatureFile = dir.filePath(QStringLiteral("Vornak.txt"));
+    FakeClock clock(at(2026, 12, 12, 15, 30));
+    SignatureFileWriter writer;
+    CountdownTicker ticker(clock, writer);
+    FakeDisplay display;
+    record.EventDate = at(2027, 1, 11);
+    ticker.Tick(record, display);
+    const QByteArray written = withLineEnd(QByteArray("I Can't Wait! (30 Days To Go!)"));
+
+    // No language read the stored date: the record's date is the zero date, which is nobody's
+    // event. The title says so, there is no badge, and the file keeps its last line.
+    record.EventDate = DateValue{};
+    record.UnreadDate = QStringLiteral("Smarch 5, 2027");
+    clock.set(at(2026, 12, 13));
+    ticker.Tick(record, display);
+    QCOMPARE(display.countdownTitle(), QStringLiteral("The event date cannot be read"));
+    QCOMPARE(display.timeDisplay, display.countdownTitle());
+    QVERIFY(!CountBadgeFor(record).visible);
+    QVERIFY(CountdownTicker::unreadDateNotice(record).contains(u"\"Smarch 5, 2027\""));
+    QFile file(record.SignatureFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), written);
+
+    record.UnreadDate = QString();
+    ticker.Tick(record, display);
+    QCOMPARE(display.countdownTitle(), QStringLiteral("No event date is set"));
 }
 
 QTEST_GUILESS_MAIN(CountdownTickerTest)

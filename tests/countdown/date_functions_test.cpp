@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "countdown/date_functions.h"
+#include "support/date_languages.h"
 #include "support/fake_clock.h"
 
 #include <QTest>
@@ -26,6 +27,12 @@ private slots:
     void cdateRejects_data();
     void cdateRejects();
     void roundTripInEveryLocale();
+    void storedDateInAnyLanguage_data();
+    void storedDateInAnyLanguage();
+    void storedDateNamesTheUsersMonth_data();
+    void storedDateNamesTheUsersMonth();
+    void storedDateUnread_data();
+    void storedDateUnread();
 };
 
 Q_DECLARE_METATYPE(tarrowby::DateValue)
@@ -290,6 +297,84 @@ void DateFunctionsTest::roundTripInEveryLocale()
                                                                 back ? Format(*back, QLocale::c())
                                                                      : QStringLiteral("nothing"))));
         }
+    }
+}
+
+void DateFunctionsTest::storedDateInAnyLanguage_data()
+{
+    QTest::addColumn<QString>("saver");
+    QTest::addColumn<QString>("reader");
+    for (const QString& saver : DateSavingLanguages) {
+        for (const QString& reader : DateReadingLanguages)
+            QTest::addRow("%s read in %s", qPrintable(saver), qPrintable(reader))
+                << saver << reader;
+    }
+}
+
+void DateFunctionsTest::storedDateInAnyLanguage()
+{
+    QFETCH(QString, saver);
+    QFETCH(QString, reader);
+
+    // Every month's name, as the settings keep it.
+    for (int month = 1; month <= 12; ++month) {
+        const DateValue date = at(2027, month, 5, 18, 30);
+        const QString text = Format(date, QLocale(saver));
+        const auto read = ReadStoredDate(text, QLocale(reader));
+        QVERIFY2(read && *read == date,
+                 qPrintable(QStringLiteral("\"%1\" read as %2")
+                                .arg(text, read ? Format(*read, QLocale::c()) : QString())));
+    }
+}
+
+void DateFunctionsTest::storedDateNamesTheUsersMonth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<int>("month");
+
+    // "listopad" is October in Croatian, November in Polish and Czech.
+    const QString listopad = QStringLiteral("listopad 5, 2027  6:30:00 PM");
+    QTest::newRow("Croatian reader") << listopad << "hr_HR" << 10;
+    QTest::newRow("Polish reader") << listopad << "pl_PL" << 11;
+    QTest::newRow("Czech reader") << listopad << "cs_CZ" << 11;
+    // Nobody's own word: the program's languages (Polish) come before the rest (Croatian).
+    QTest::newRow("C reader") << listopad << "C" << 11;
+    QTest::newRow("German reader") << listopad << "de_DE" << 11;
+    // An English name is English to everybody.
+    QTest::newRow("English in Croatian") << QStringLiteral("October 5, 2027") << "hr_HR" << 10;
+}
+
+void DateFunctionsTest::storedDateNamesTheUsersMonth()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, reader);
+    QFETCH(int, month);
+
+    const auto read = ReadStoredDate(text, QLocale(reader));
+    QVERIFY(read);
+    QCOMPARE(read->date().month(), month);
+    QCOMPARE(read->date().day(), 5);
+}
+
+void DateFunctionsTest::storedDateUnread_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << "";
+    QTest::newRow("no language's month") << "Smarch 5, 2027  6:30:00 PM";
+    QTest::newRow("a month's name alone") << "Juli";
+    QTest::newRow("30 February in German") << "Februar 30, 2027";
+    QTest::newRow("words") << "nächsten Dienstag";
+}
+
+void DateFunctionsTest::storedDateUnread()
+{
+    QFETCH(QString, text);
+
+    for (const QString& reader : DateReadingLanguages) {
+        const auto read = ReadStoredDate(text, QLocale(reader));
+        QVERIFY2(!read, qPrintable(reader + QStringLiteral(": ") + Format(*read, QLocale::c())));
     }
 }
 

@@ -182,13 +182,14 @@ class ShellSession:
         # No welcome tour over the top bar.
         self.gsettings("org.gnome.shell", "welcome-dialog-last-shown-version", "'999'")
 
-    def write_event(self, name, when, seconds=True):
+    def write_event(self, name, when, seconds=True, stored=None):
         """Settings for the event name as its window would have left them: the event at the
-        datetime when, shown with hours, minutes and seconds or in days alone."""
+        datetime when, shown with hours, minutes and seconds or in days alone; or with stored
+        as the date's text, as it stands."""
         shown = "1" if seconds else "0"
         e2e.write_settings(os.path.join(self.config, "Tarrowby", f"{name}.conf"), {
-            "StartDate": (f"{when:%B} {when.day}, {when.year}  {(when.hour + 11) % 12 + 1}:"
-                          f"{when:%M:%S %p}"),
+            "StartDate": stored or (f"{when:%B} {when.day}, {when.year}  "
+                                    f"{(when.hour + 11) % 12 + 1}:{when:%M:%S %p}"),
             "Signature": "I Can't Wait!",
             "Filename": os.path.join(self.home, f"{name}.txt"),
             "ShowHours": shown,

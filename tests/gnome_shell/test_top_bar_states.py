@@ -6,7 +6,8 @@
 
 """What the top bar says when there is no countdown to show, in a German session, each in the
 words of the extension's German catalogue: a name with no event says how to set one, and shows
-the countdown once it is set; a name the program refuses says so with the program's own words;
+the countdown once it is set; so does one whose stored date no language reads, with the program's
+line that quotes it; a name the program refuses says so with the program's own words;
 a countdown whose program ends is started again after waits that grow; and with no program on
 the search path it says that it is not installed, until the program is back. None of it
 floods the journal.
@@ -24,6 +25,7 @@ import shell_session
 from shell_session import ShellSession, e2e
 
 LANGUAGE = "de"
+UNREAD_DATE = "Smarch 5, 2027  6:30:00 PM"
 # A wait may end a little early by the clock the test reads, never by half a second.
 SLACK = 0.5
 
@@ -77,17 +79,23 @@ def test(program, extension, uuid, domain):
 
     with ShellSession(program, extension, uuid, language=LANGUAGE) as session:
         session.write_event("tarrowby", datetime.now(timezone.utc) + timedelta(days=2))
-        session.set_events(["nosuch", "bad/name"])
+        session.write_event("broken", None, stored=UNREAD_DATE)
+        session.set_events(["nosuch", "bad/name", "broken"])
         session.start()
         session.wait_for_state(shell_session.ENABLED)
         wait_for_countdown(session, uuid)
 
-        wait_for_label(session, uuid, "nosuch", words("No event set"))
-        menu = state(session, uuid, "nosuch")["menu"]
-        how = words("No event is set for “%s” yet. Choose Open the Event’s Window, set the "
-                    "event date there and press OK. The countdown appears here within "
-                    "half a minute.").replace("%s", "nosuch")
-        assert how in menu and words("Open the Event’s Window") in menu, menu
+        how = words("No event date is set for “%s”, or the one stored cannot be read. Choose "
+                    "Open the Event’s Window, set the event date there and press OK. The "
+                    "countdown appears here within half a minute.")
+        for name in ("nosuch", "broken"):
+            wait_for_label(session, uuid, name, words("No event set"))
+            menu = state(session, uuid, name)["menu"]
+            assert any(text.startswith(f"{how.replace('%s', name)}\n\ntarrowby: ")
+                       for text in menu), menu
+            assert words("Open the Event’s Window") in menu, menu
+        # The program's line quotes the date as it stands, never a countdown from nothing.
+        assert any(UNREAD_DATE in text for text in state(session, uuid, "broken")["menu"])
 
         wait_for_label(session, uuid, "bad/name", words("Unusable event name"))
         # The program's own complaint, in its own German, follows the extension's words.
@@ -123,9 +131,10 @@ def test(program, extension, uuid, domain):
         wait_for_countdown(session, uuid)
         wait_for_countdown(session, uuid, "nosuch")
 
-        # One line for each change to a failure (seven in all), not one for each retry.
+        # One line for each change to a failure (seven in all, and up to three of the event
+        # whose date stays unread), not one for each retry.
         journal = [line for line in session.log().splitlines() if "Tarrowby:" in line]
-        assert len(journal) <= 8, "\n".join(journal)
+        assert len(journal) <= 11, "\n".join(journal)
         session.check_no_errors()
 
 

@@ -102,7 +102,7 @@ QelForm& QelFormHarness::start()
         .showAbout = [this](QWidget* parent) { aboutShownOver.append(parent); },
         .endProgram = [this] { ++programEnded; },
         .settingsSection = settingsSection,
-        .locale = QLocale(QLocale::English, QLocale::UnitedStates),
+        .locale = locale,
         .notifier = &notifier,
         .launcherBadge = &launcherBadge,
         .trayItem = &trayItem,

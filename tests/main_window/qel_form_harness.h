@@ -49,6 +49,8 @@ public:
     // Kept in the temporary folder, and empty at first, as on a machine where the program has
     // never run: the first window of a harness lays its controls out to learn its size.
     WindowSizeMemory windowSizes{path(QStringLiteral("cache/window-size"))};
+    // The user's language, which the window reads and writes dates in.
+    QLocale locale{QLocale::English, QLocale::UnitedStates};
     // The event's settings section; another name is a copy with settings of its own.
     QString settingsSection = QStringLiteral("tarrowby");
     int programEnded = 0;

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "countdown/date_functions.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "support/fake_clock.h"
@@ -29,6 +30,8 @@ private slots:
     void sectionsAreSeparate();
     void deleteMakesTheNextStartAFirstRun();
     void roundTrip();
+    void storedDate_data();
+    void storedDate();
     void unwritableStoreLosesNothing();
     void sectionFromExecutable_data();
     void sectionFromExecutable();
@@ -185,6 +188,7 @@ void SettingsStoreTest::handEditedFile()
     record.EventDate = at(2030, 1, 1);
     settings.LoadSettings(record);
     QCOMPARE(record.EventDate, at(2030, 1, 1));
+    QCOMPARE(record.UnreadDate.value_or(QString()), QStringLiteral("5. Juli 2006 23:15"));
     QCOMPARE(record.SignatureFile, QStringLiteral("/tmp/sig.txt"));
 }
 
@@ -262,6 +266,69 @@ void SettingsStoreTest::roundTrip()
     QCOMPARE(loaded.ShowHours, record.ShowHours);
     QCOMPARE(loaded.ShowMinutes, record.ShowMinutes);
     QCOMPARE(loaded.ShowSeconds, record.ShowSeconds);
+}
+
+Q_DECLARE_METATYPE(tarrowby::DateValue)
+Q_DECLARE_METATYPE(tarrowby::SettingsStore::StoredEvent)
+
+void SettingsStoreTest::storedDate_data()
+{
+    QTest::addColumn<QString>("stored"); // null: no StartDate at all
+    QTest::addColumn<SettingsStore::StoredEvent>("state");
+
+    const DateValue evening = at(2027, 7, 5, 18, 30);
+    using State = SettingsStore::StoredEvent;
+    QTest::newRow("english") << Format(evening, QLocale::c()) << State::Set;
+    // Saved by a session in another language than this test's English.
+    QTest::newRow("german") << QStringLiteral("Juli 5, 2027  6:30:00 PM") << State::Set;
+    QTest::newRow("greek") << Format(evening, QLocale(QStringLiteral("el_GR"))) << State::Set;
+    QTest::newRow("no language's date")
+        << QStringLiteral("Smarch 5, 2027  6:30:00 PM") << State::DateUnread;
+    QTest::newRow("empty") << QStringLiteral("") << State::None;
+    QTest::newRow("missing") << QString() << State::None;
+}
+
+void SettingsStoreTest::storedDate()
+{
+    QFETCH(QString, stored);
+    QFETCH(SettingsStore::StoredEvent, state);
+
+    QSettings(confPath(QStringLiteral("tarrowby")), QSettings::IniFormat)
+        .setValue(SettingsKey::Filename, QStringLiteral("/tmp/sig.txt"));
+    if (!stored.isNull()) {
+        QSettings(confPath(QStringLiteral("tarrowby")), QSettings::IniFormat)
+            .setValue(SettingsKey::StartDate, stored);
+    }
+    SettingsStore settings = store();
+    EventRecord record = recordFor(QStringLiteral("tarrowby"));
+    record.EventDate = at(2030, 1, 1);
+    QCOMPARE(settings.LoadStoredEvent(record), state);
+    if (state == SettingsStore::StoredEvent::Set) {
+        QCOMPARE(record.EventDate, at(2027, 7, 5, 18, 30));
+        QVERIFY(!record.UnreadDate);
+        return;
+    }
+    // The date stays as it was, and no language's text is kept as it stood.
+    QCOMPARE(record.EventDate, at(2030, 1, 1));
+    QVERIFY(record.UnreadDate);
+    QCOMPARE(*record.UnreadDate, stored.isNull() ? QStringLiteral("") : stored);
+
+    // Saving keeps the text: the date the record still holds was never the event's.
+    record.SignatureText = QStringLiteral("Saved");
+    QVERIFY(settings.SaveSettings(record));
+    EventRecord again = recordFor(QStringLiteral("tarrowby"));
+    QCOMPARE(settings.LoadStoredEvent(again), state);
+    QVERIFY(again.UnreadDate);
+    QCOMPARE(*again.UnreadDate, *record.UnreadDate);
+    QCOMPARE(again.SignatureText, QStringLiteral("Saved"));
+
+    // Until the user sets a date.
+    again.EventDate = at(2028, 1, 1);
+    again.UnreadDate.reset();
+    QVERIFY(settings.SaveSettings(again));
+    EventRecord set = recordFor(QStringLiteral("tarrowby"));
+    QCOMPARE(settings.LoadStoredEvent(set), SettingsStore::StoredEvent::Set);
+    QCOMPARE(set.EventDate, at(2028, 1, 1));
 }
 
 void SettingsStoreTest::unwritableStoreLosesNothing()

@@ -134,7 +134,7 @@ void WindowsSettingsTest::readBackAsSaved()
     SettingsStore store(NativeSettingsLocation(), m_clock, m_locale);
     EventRecord loaded;
     loaded.SettingsSection = m_section;
-    QVERIFY(store.LoadStoredEvent(loaded));
+    QCOMPARE(store.LoadStoredEvent(loaded), SettingsStore::StoredEvent::Set);
     QVERIFY(!store.ApplyFirstRunDefaults(loaded));
     QCOMPARE(loaded.EventDate, at(2027, 12, 24, 18));
     QCOMPARE(loaded.SignatureText, QStringLiteral("Ho ho"));
@@ -147,7 +147,7 @@ void WindowsSettingsTest::readBackAsSaved()
     QVERIFY(writer.SaveSettings(record()));
     EventRecord again;
     again.SettingsSection = m_section;
-    QVERIFY(store.LoadStoredEvent(again));
+    QCOMPARE(store.LoadStoredEvent(again), SettingsStore::StoredEvent::Set);
     QCOMPARE(again.EventDate, record().EventDate);
     QCOMPARE(again.SignatureText, record().SignatureText);
     QCOMPARE(again.SignatureFile, record().SignatureFile);
@@ -168,7 +168,7 @@ void WindowsSettingsTest::deleteRemovesTheKey()
 
     EventRecord next;
     next.SettingsSection = m_section;
-    QVERIFY(!store.LoadStoredEvent(next));
+    QCOMPARE(store.LoadStoredEvent(next), SettingsStore::StoredEvent::None);
 }
 
 QTEST_GUILESS_MAIN(WindowsSettingsTest)

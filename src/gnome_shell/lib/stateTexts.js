@@ -36,11 +36,13 @@ export class StateTexts {
                 'Install it, then choose Try Again Now.');
             break;
         case WatchState.NO_EVENT:
-            // The program's own message points to its settings file and command line; here
-            // the menu's own item is the way.
-            return fill(_('No event is set for “%s” yet. Choose Open the Event’s Window, set ' +
-                'the event date there and press OK. The countdown appears here within half ' +
-                'a minute.'), this._eventName);
+            // Either the date was never set or no language reads the stored one: the program's
+            // own message, which follows, tells which and quotes such a date. Either way the
+            // menu's own item is what to do.
+            text = fill(_('No event date is set for “%s”, or the one stored cannot be read. ' +
+                'Choose Open the Event’s Window, set the event date there and press OK. The ' +
+                'countdown appears here within half a minute.'), this._eventName);
+            break;
         case WatchState.REFUSED:
             text = fill(_('Tarrowby does not take “%s” as the name of an event. Change it in ' +
                 'the settings.'), this._eventName);

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The Tarrowby developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "countdown/date_functions.h"
+#include "qel_form_harness.h"
+#include "support/date_languages.h"
+#include "support/line_end.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tarrowby;
+
+class QelFormStoredDateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dateSavedInAnyLanguage_data();
+    void dateSavedInAnyLanguage();
+    void dateNoLanguageReads();
+};
+
+void QelFormStoredDateTest::dateSavedInAnyLanguage_data()
+{
+    QTest::addColumn<QString>("saver");
+    QTest::addColumn<QString>("reader");
+    for (const QString& saver : DateSavingLanguages) {
+        for (const QString& reader : DateReadingLanguages)
+            QTest::addRow("%s read in %s", qPrintable(saver), qPrintable(reader))
+                << saver << reader;
+    }
+}
+
+void QelFormStoredDateTest::dateSavedInAnyLanguage()
+{
+    QFETCH(QString, saver);
+    QFETCH(QString, reader);
+
+    // Saved by the window of a session in one language, read by one in another.
+    QelFormHarness harness;
+    const DateValue event = at(2026, 8, 4, 18, 30);
+    harness.storeSettings(
+        harness.storedRecord({{QStringLiteral("StartDate"), Format(event, QLocale(saver))},
+                              {QStringLiteral("ShowHours"), QStringLiteral("1")}}));
+    harness.locale = QLocale(reader);
+    QelForm& window = harness.start();
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("30 Days 6 Hours To Go!"));
+    QCOMPARE(harness.fileContents(harness.path(QStringLiteral("sig.txt"))),
+             withLineEnd(QStringLiteral("Sig (30 Days 6 Hours To Go!)")));
+    // The box shows it in the reader's own words, which the next save keeps.
+    QCOMPARE(harness.DateField()->text(), Format(event, harness.locale));
+    QVERIFY(harness.statusText().isEmpty());
+}
+
+void QelFormStoredDateTest::dateNoLanguageReads()
+{
+    QelFormHarness harness;
+    const QString sigFile = harness.path(QStringLiteral("sig.txt"));
+    const QString unread = QStringLiteral("Smarch 5, 2027  6:30:00 PM");
+    harness.storeSettings(harness.storedRecord({{QStringLiteral("StartDate"), unread}}));
+    {
+        QFile earlier(sigFile);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write(withLineEnd(QByteArray("Sig (3 Days To Go!)")));
+    }
+    QelForm& window = harness.start();
+    QVERIFY(harness.nextSecond());
+
+    // No countdown from the zero date: the title says what is wrong, the file keeps its line.
+    QCOMPARE(window.windowTitle(), QStringLiteral("The event date cannot be read"));
+    QCOMPARE(harness.fileContents(sigFile), withLineEnd(QStringLiteral("Sig (3 Days To Go!)")));
+    QCOMPARE(harness.DateField()->text(), unread);
+    QVERIFY2(harness.statusText().contains(QStringLiteral("\"%1\" cannot be read").arg(unread)),
+             qPrintable(harness.statusText()));
+
+    // OK with the box as it is applies the rest, and keeps the stored text, not the zero date.
+    harness.SignatureField()->setPlainText(QStringLiteral("Changed"));
+    harness.button(0)->click();
+    QCOMPARE(harness.storedSettings().value(QStringLiteral("StartDate")), unread);
+    QCOMPARE(harness.storedSettings().value(QStringLiteral("Signature")),
+             QStringLiteral("Changed"));
+    QCOMPARE(harness.DateField()->text(), unread);
+    QCOMPARE(harness.fileContents(sigFile), withLineEnd(QStringLiteral("Sig (3 Days To Go!)")));
+
+    // Until the user sets a date.
+    harness.DateField()->setText(QStringLiteral("July 8, 2026"));
+    harness.button(0)->click();
+    QCOMPARE(window.windowTitle(), QStringLiteral("3 Days To Go!"));
+    QCOMPARE(harness.fileContents(sigFile), withLineEnd(QStringLiteral("Changed (3 Days To Go!)")));
+    QCOMPARE(harness.storedSettings().value(QStringLiteral("StartDate")),
+             QStringLiteral("July 8, 2026  12:00:00 AM"));
+    QVERIFY(harness.statusText().isEmpty());
+}
+
+QTEST_MAIN(QelFormStoredDateTest)
+#include "qel_form_stored_date_test.moc"
