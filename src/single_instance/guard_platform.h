@@ -23,8 +23,8 @@ struct GuardFolder
 // Where the lock and the mailbox go when the caller names no folder: a folder of the user's own.
 // On Linux the session's runtime folder ($XDG_RUNTIME_DIR), which the system clears in time;
 // without one, never a name in a shared folder such as /tmp, which another local user could
-// guess and make first, but tarrowby/ in the user's cache folder, made rwx------ and taken only
-// when it is a folder of the user's that nobody else can write. On Windows the user's own
+// guess and make first, but Tarrowby/locks/ in the user's cache folder, made rwx------ and taken
+// only when it is a folder of the user's that nobody else can write. On Windows the user's own
 // temporary folder.
 GuardFolder DefaultGuardFolder();
 

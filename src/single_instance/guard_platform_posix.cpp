@@ -29,9 +29,11 @@ GuardFolder privateFolder()
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty())
         return {};
-    const QString folder = QDir(cache).filePath(QStringLiteral("tarrowby"));
+    // Beside the window's size in the program's own cache folder.
+    const QString parent = QDir(cache).filePath(QStringLiteral("Tarrowby"));
+    const QString folder = QDir(parent).filePath(QStringLiteral("locks"));
     const QByteArray name = QFile::encodeName(folder);
-    if (!QDir().mkpath(cache) || (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST))
+    if (!QDir().mkpath(parent) || (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST))
         return {folder, false};
     // The user's own folder, opened to others since: closed again.
     struct stat info = {};

@@ -257,9 +257,9 @@ void SingleInstanceGuardTest::lockWithoutRuntimeFolder()
     });
     qunsetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_CACHE_HOME", QFile::encodeName(path(QStringLiteral("cache"))));
-    const QString folder = path(QStringLiteral("cache/tarrowby"));
+    const QString folder = path(QStringLiteral("cache/Tarrowby/locks"));
     const QByteArray name = QFile::encodeName(folder);
-    QVERIFY(QDir().mkpath(path(QStringLiteral("cache"))));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("cache/Tarrowby"))));
     if (standing == u"open folder") {
         QCOMPARE(::mkdir(name.constData(), 0700), 0);
         QCOMPARE(::chmod(name.constData(), 0777), 0);
