@@ -54,8 +54,8 @@ std::optional<DateValue> CDate(const QString& text, const QLocale& locale);
 // (`locale`, then its uiLanguages()), then English and whatever else CDate takes, then those of
 // every language Qt knows, the program's own translations' languages ahead of the rest. So where
 // one word names different months in two languages ("listopad" is October in Croatian and
-// November in Polish), the user's own language decides. The table of every language is built
-// only when a date needs it, once.
+// November in Polish), the user's own language decides. The tables of other languages are built
+// only when a date needs them, once: the translations' dozen first, then all of them.
 std::optional<DateValue> ReadStoredDate(const QString& text, const QLocale& locale);
 
 } // namespace tarrowby

@@ -71,31 +71,47 @@ QList<QLocale> ownLocales(const QLocale& locale)
     return locales;
 }
 
-// The month names of every language Qt knows. A word that names different months in two
-// languages keeps the month of the first: the languages the program is translated into, whose
-// users are the likeliest to have stored a date, and then Qt's own order.
-const MonthNames& everyLanguage()
+// The month names of `sources`, the first language's month where one word names different
+// months in two of them.
+MonthNames firstMonthNames(const QList<QLocale>& sources)
 {
-    static const MonthNames names = [] {
-        QList<QLocale> sources;
-        for (const QString& language : TranslatedLanguages())
-            sources.append(QLocale(language));
-        sources += QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
-                                            QLocale::AnyTerritory);
-        MonthNames all;
-        QSet<QString> seen;
-        for (const QLocale& source : sources) {
-            MonthNames own;
-            appendMonthNames(own, source);
-            for (MonthName& name : own) {
-                if (!seen.contains(name.folded)) {
-                    seen.insert(name.folded);
-                    all.push_back(std::move(name));
-                }
+    MonthNames all;
+    QSet<QString> seen;
+    for (const QLocale& source : sources) {
+        MonthNames own;
+        appendMonthNames(own, source);
+        for (MonthName& name : own) {
+            if (!seen.contains(name.folded)) {
+                seen.insert(name.folded);
+                all.push_back(std::move(name));
             }
         }
-        return longestFirst(std::move(all));
-    }();
+    }
+    return longestFirst(std::move(all));
+}
+
+// The languages the program is translated into, whose users are the likeliest to have stored a
+// date: a dozen, quick to gather.
+QList<QLocale> translatedLocales()
+{
+    QList<QLocale> locales;
+    for (const QString& language : TranslatedLanguages())
+        locales.append(QLocale(language));
+    return locales;
+}
+
+const MonthNames& translatedLanguages()
+{
+    static const MonthNames names = firstMonthNames(translatedLocales());
+    return names;
+}
+
+// Every language Qt knows, some hundreds, the translated ones first as above.
+const MonthNames& everyLanguage()
+{
+    static const MonthNames names = firstMonthNames(
+        translatedLocales() +
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory));
     return names;
 }
 
@@ -249,6 +265,8 @@ std::optional<DateValue> ReadStoredDate(const QString& text, const QLocale& loca
             return value;
     }
     if (auto value = CDate(text, locale))
+        return value;
+    if (auto value = parseMonthNamePattern(simplified, translatedLanguages()))
         return value;
     return parseMonthNamePattern(simplified, everyLanguage());
 }
