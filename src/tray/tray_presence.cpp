@@ -19,10 +19,8 @@ TrayPresence::TrayPresence(QObject* parent, TrayItem* desktopItem, TrayFactory c
     , m_restoreWindow(std::move(restoreWindow))
     , m_quit(std::move(quit))
 {
-    if (m_desktopItem) {
-        fill(*m_desktopItem);
+    if (m_desktopItem)
         m_desktopItem->watchShown([this] { followDesktop(); });
-    }
     followDesktop();
 }
 
@@ -37,16 +35,16 @@ void TrayPresence::setCountdown(const QString& countdown)
     if (countdown == m_countdown)
         return;
     m_countdown = countdown;
-    if (m_desktopItem)
-        m_desktopItem->setCountdown(countdown);
-    if (m_fallback)
-        m_fallback->setCountdown(countdown);
+    if (TrayItem* item = current())
+        item->setCountdown(countdown);
 }
 
 void TrayPresence::setIcon(const QIcon& icon)
 {
     m_plainIcon = icon;
-    showIcon();
+    m_hasIcon = true;
+    if (TrayItem* item = current())
+        item->setIcon(shownIcon());
 }
 
 void TrayPresence::showMessage(const QString& title, const QString& text)
@@ -60,8 +58,8 @@ void TrayPresence::setCountBadge(const CountBadge& badge)
     if (badge == m_badge)
         return;
     m_badge = badge;
-    if (!m_shownIcon.isNull())
-        showIcon();
+    if (TrayItem* item = current(); item && m_hasIcon)
+        item->setIcon(shownIcon());
 }
 
 TrayItem* TrayPresence::current() const
@@ -75,6 +73,7 @@ void TrayPresence::followDesktop()
 {
     if (m_desktopItem && m_desktopItem->isShown()) {
         m_fallback.reset();
+        fill(*m_desktopItem);
         return;
     }
     if (m_fallback || !m_createFallback)
@@ -95,17 +94,13 @@ void TrayPresence::fill(TrayItem& item)
                     });
     if (!m_countdown.isEmpty())
         item.setCountdown(m_countdown);
-    if (!m_shownIcon.isNull())
-        item.setIcon(m_shownIcon);
+    if (m_hasIcon)
+        item.setIcon(shownIcon());
 }
 
-void TrayPresence::showIcon()
+QIcon TrayPresence::shownIcon() const
 {
-    m_shownIcon = BadgedTrayIcon(m_plainIcon, m_badge);
-    if (m_desktopItem)
-        m_desktopItem->setIcon(m_shownIcon);
-    if (m_fallback)
-        m_fallback->setIcon(m_shownIcon);
+    return BadgedTrayIcon(m_plainIcon, m_badge);
 }
 
 } // namespace tarrowby

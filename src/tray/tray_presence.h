@@ -23,7 +23,9 @@ class TrayItem;
 //
 // The desktop's own item (the session bus's, where there is one) is used while the desktop
 // shows it; otherwise a fallback is made (Qt's tray icon, where there is a system tray), and
-// dropped again when the desktop's item is shown, so that there is never more than one.
+// dropped again when the desktop's item is shown, so that there is never more than one. Only the
+// item in use is told anything: where no tray shows one, no badge is painted, and the fonts it
+// needs stay unloaded.
 class TrayPresence : public QObject
 {
 public:
@@ -46,7 +48,8 @@ private:
     TrayItem* current() const;
     void followDesktop();
     void fill(TrayItem& item);
-    void showIcon();
+    // The plain icon with the badge.
+    QIcon shownIcon() const;
 
     TrayItem* m_desktopItem;
     TrayFactory m_createFallback;
@@ -55,8 +58,8 @@ private:
     std::function<void()> m_quit;
     QString m_countdown;
     QIcon m_plainIcon;
-    // The plain icon with the badge; null until the window gives its icon.
-    QIcon m_shownIcon;
+    // Nothing to show until the window gives its icon.
+    bool m_hasIcon = false;
     CountBadge m_badge;
 };
 

@@ -101,14 +101,18 @@ void TrayPresenceTest::fallbackFollowsTheDesktopsTray()
     presence.setCountdown(QStringLiteral("4 Days To Go!"));
     presence.showMessage(QStringLiteral("Here"), QStringLiteral("now"));
     QCOMPARE(fallback->messages.size(), 1);
+    // The desktop's item is told nothing while no tray shows it: no badge is painted for it.
     QVERIFY(desktop.messages.isEmpty());
+    QVERIFY(desktop.icons.isEmpty());
+    QVERIFY(desktop.countdowns.isEmpty());
 
     // The shell's tray comes: one item only, and it has everything.
     desktop.setShown(true);
     QCOMPARE(alive, 0);
     QCOMPARE(desktop.countdowns.last(), QStringLiteral("4 Days To Go!"));
     QCOMPARE(desktop.menuTexts(), MenuTexts);
-    const qint64 badged = desktop.icons.last().cacheKey();
+    const QImage badged = desktop.icons.last().pixmap(16).toImage();
+    QVERIFY(badged != plainIcon().pixmap(16).toImage());
 
     // And goes: the fallback comes back with the same countdown, icon and menu.
     presence.setCountdown(QStringLiteral("3 Days To Go!"));
@@ -116,7 +120,7 @@ void TrayPresenceTest::fallbackFollowsTheDesktopsTray()
     QCOMPARE(alive, 1);
     QCOMPARE(fallback->countdowns, QStringList{QStringLiteral("3 Days To Go!")});
     QCOMPARE(fallback->icons.size(), 1);
-    QCOMPARE(fallback->icons.last().cacheKey(), badged);
+    QCOMPARE(fallback->icons.last().pixmap(16).toImage(), badged);
     QCOMPARE(fallback->menuTexts(), MenuTexts);
 }
 
