@@ -63,7 +63,7 @@ void QelAboutFormTest::cleanup()
 void QelAboutFormTest::showAndActivate(QWidget& widget)
 {
     widget.show();
-    QApplication::setActiveWindow(&widget);
+    widget.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&widget));
 }
 

@@ -35,8 +35,9 @@ void showAModalDialog(QWidget* window)
     });
     dialog.exec();
     // The offscreen platform has no window manager to do it.
-    QApplication::setActiveWindow(window);
-    QCOMPARE(QApplication::activeWindow(), window);
+    // (Until then the window counts as active already, for the dialog it owns.)
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
 }
 
 } // namespace
