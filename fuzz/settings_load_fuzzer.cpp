@@ -10,7 +10,9 @@
 #include "fuzz_support.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "settings/stored_values.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -79,6 +81,16 @@ bool fieldKeeps(const EventRecord& loaded, const EventRecord& before, QLatin1Str
     return loaded.IconFile == before.IconFile;
 }
 
+// Two values are the same when they stream to the same bytes (a NaN is no different from
+// itself, and a type without == compares too).
+QByteArray serialized(const QVariant& value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << value;
+    return bytes;
+}
+
 // The store syncs every save to disk; in memory that costs nothing, and the fuzzer runs a hundred
 // times as many inputs.
 QString scratchParent()
@@ -117,7 +129,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QFile file(fileName);
         if (!file.open(QIODevice::WriteOnly))
             fuzz::fail("the store file can be written", fileName);
-        file.write(reinterpret_cast<const char*>(data), qint64(size));
+        // Written out before the time is set: a write that closing flushes would stamp the file
+        // with the clock's time again, the same for two inputs in one millisecond.
+        if (file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size) ||
+            !file.flush())
+            fuzz::fail("the store file can be written", fileName);
         const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(qint64(++runs) * 1000, Qt::UTC);
         if (!file.setFileTime(stamp, QFileDevice::FileModificationTime))
             fuzz::fail("the store file's time can be set", fileName);
@@ -127,11 +143,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EventRecord loaded = before;
     store.LoadSettings(loaded);
 
-    QSettings reader(fileName, QSettings::IniFormat);
+    const StoredValues stored(QSettings(fileName, QSettings::IniFormat));
     for (const QLatin1String key : AllSettingsKeys) {
-        if (!reader.contains(key) && !fieldKeeps(loaded, before, key))
+        if (!stored.contains(key) && !fieldKeeps(loaded, before, key))
             fuzz::fail("a missing key leaves its field as it was",
                        QLatin1String(key) + QLatin1String(": ") + describe(loaded));
+    }
+    // Taken apart line by line, the file reads as Qt reads it whole, wherever Qt can.
+    const StoredValues lineByLine = StoredValues::readLineByLine(fileName);
+    for (const QLatin1String key : AllSettingsKeys) {
+        if (serialized(lineByLine.value(key)) != serialized(stored.value(key)))
+            fuzz::fail("line by line, each key reads as in the whole file",
+                       QLatin1String(key) + QLatin1String(": ") + lineByLine.value(key).toString() +
+                           QLatin1String(" / ") + stored.value(key).toString());
     }
     if (loaded.EventDate != before.EventDate && !loaded.EventDate.isInRange())
         fuzz::fail("a loaded date lies in years 100..9999", describe(loaded));

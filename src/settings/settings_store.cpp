@@ -5,12 +5,17 @@
 #include "settings_store.h"
 
 #include "countdown/date_functions.h"
+#include "countdown/file_replacement.h"
 #include "settings_keys.h"
+#include "stored_values.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <exception>
 
 namespace tarrowby {
 
@@ -18,7 +23,7 @@ namespace {
 
 // The text of a stored value, or nullopt when the key is missing. A hand-edited value with an
 // unquoted comma comes back from the store as a list; joined again it is the text that was typed.
-std::optional<QString> storedText(const QSettings& settings, QLatin1String key)
+std::optional<QString> storedText(const StoredValues& settings, QLatin1String key)
 {
     const QVariant value = settings.value(key);
     if (!value.isValid())
@@ -30,13 +35,13 @@ std::optional<QString> storedText(const QSettings& settings, QLatin1String key)
     return value.toString();
 }
 
-void loadText(const QSettings& settings, QLatin1String key, QString& field)
+void loadText(const StoredValues& settings, QLatin1String key, QString& field)
 {
     if (const auto text = storedText(settings, key))
         field = *text;
 }
 
-void loadFlag(const QSettings& settings, QLatin1String key, qint16& field)
+void loadFlag(const StoredValues& settings, QLatin1String key, qint16& field)
 {
     bool ok = false;
     const qint16 flag = storedText(settings, key).value_or(QString()).trimmed().toShort(&ok);
@@ -67,8 +72,8 @@ SettingsStore::SettingsStore(SettingsLocation location, const Clock& clock, cons
 
 bool SettingsStore::LoadSettings(EventRecord& record) const
 {
-    const std::unique_ptr<QSettings> settings = m_location(record.SettingsSection);
-    const QString date = storedText(*settings, SettingsKey::StartDate).value_or(QString());
+    const StoredValues settings(*m_location(record.SettingsSection));
+    const QString date = storedText(settings, SettingsKey::StartDate).value_or(QString());
     const auto value = ReadStoredDate(date, m_locale);
     if (value) {
         record.EventDate = *value;
@@ -76,12 +81,12 @@ bool SettingsStore::LoadSettings(EventRecord& record) const
     } else {
         record.UnreadDate = date;
     }
-    loadText(*settings, SettingsKey::Signature, record.SignatureText);
-    loadText(*settings, SettingsKey::Filename, record.SignatureFile);
-    loadFlag(*settings, SettingsKey::ShowHours, record.ShowHours);
-    loadFlag(*settings, SettingsKey::ShowMinutes, record.ShowMinutes);
-    loadFlag(*settings, SettingsKey::ShowSeconds, record.ShowSeconds);
-    loadText(*settings, SettingsKey::Icon, record.IconFile);
+    loadText(settings, SettingsKey::Signature, record.SignatureText);
+    loadText(settings, SettingsKey::Filename, record.SignatureFile);
+    loadFlag(settings, SettingsKey::ShowHours, record.ShowHours);
+    loadFlag(settings, SettingsKey::ShowMinutes, record.ShowMinutes);
+    loadFlag(settings, SettingsKey::ShowSeconds, record.ShowSeconds);
+    loadText(settings, SettingsKey::Icon, record.IconFile);
     return value.has_value();
 }
 
@@ -93,29 +98,73 @@ SettingsStore::StoredEvent SettingsStore::LoadStoredEvent(EventRecord& record) c
     return record.UnreadDate ? StoredEvent::DateUnread : StoredEvent::Set;
 }
 
+void SettingsStore::writeRecord(QSettings& settings, const EventRecord& record) const
+{
+    settings.setValue(SettingsKey::StartDate,
+                      record.UnreadDate.value_or(Format(record.EventDate, m_locale)));
+    settings.setValue(SettingsKey::Signature, record.SignatureText);
+    settings.setValue(SettingsKey::Filename, record.SignatureFile);
+    settings.setValue(SettingsKey::ShowHours, QString::number(record.ShowHours));
+    settings.setValue(SettingsKey::ShowMinutes, QString::number(record.ShowMinutes));
+    settings.setValue(SettingsKey::ShowSeconds, QString::number(record.ShowSeconds));
+    settings.setValue(SettingsKey::Icon, record.IconFile);
+}
+
 bool SettingsStore::SaveSettings(const EventRecord& record)
 {
+    const QString failure = tr("Cannot save the settings to %1: %2");
     const std::unique_ptr<QSettings> settings = m_location(record.SettingsSection);
-    settings->setValue(SettingsKey::StartDate,
-                       record.UnreadDate.value_or(Format(record.EventDate, m_locale)));
-    settings->setValue(SettingsKey::Signature, record.SignatureText);
-    settings->setValue(SettingsKey::Filename, record.SignatureFile);
-    settings->setValue(SettingsKey::ShowHours, QString::number(record.ShowHours));
-    settings->setValue(SettingsKey::ShowMinutes, QString::number(record.ShowMinutes));
-    settings->setValue(SettingsKey::ShowSeconds, QString::number(record.ShowSeconds));
-    settings->setValue(SettingsKey::Icon, record.IconFile);
-    return finishWrite(*settings, tr("Cannot save the settings to %1: %2"));
+    writeRecord(*settings, record);
+    try {
+        return finishWrite(*settings, failure);
+    } catch (const std::exception&) {
+        // Qt decodes the whole file to merge the new values in, and a hand-edited value it
+        // cannot decode stops it there. The record's keys replace the file instead, in one step.
+    }
+    const QString fileName = settings->fileName();
+    return report(fileName, replaceFile(fileName, record), failure);
+}
+
+QString SettingsStore::replaceFile(const QString& fileName, const EventRecord& record) const
+{
+    const QFileInfo target(fileName);
+    const QTemporaryDir folder;
+    if (!target.isFile() || !folder.isValid())
+        return statusReason(QSettings::AccessError);
+    const QString freshName = folder.filePath(QStringLiteral("fresh.conf"));
+    {
+        QSettings fresh(freshName, QSettings::IniFormat);
+        writeRecord(fresh, record);
+        fresh.sync();
+        if (fresh.status() != QSettings::NoError)
+            return statusReason(fresh.status());
+    }
+    QFile fresh(freshName);
+    if (!fresh.open(QIODevice::ReadOnly))
+        return statusReason(QSettings::AccessError);
+    // Through a symbolic link to the file it names, so that the link stays.
+    const QString reason = ReplaceWholeFile(target.canonicalFilePath(), fresh.readAll());
+    return reason.isEmpty() ? QString() : statusReason(QSettings::AccessError);
 }
 
 bool SettingsStore::DeleteSettings(const EventRecord& record)
 {
+    const QString failure = tr("Cannot delete the settings in %1: %2");
     std::unique_ptr<QSettings> settings = m_location(record.SettingsSection);
-    settings->clear();
-    if (!finishWrite(*settings, tr("Cannot delete the settings in %1: %2")))
+    const QString fileName = settings->fileName();
+    try {
+        settings->clear();
+    } catch (const std::exception&) {
+        // Qt decodes the whole file to clear it, which a value it cannot decode stops; the file
+        // goes as a whole.
+        settings.reset();
+        const bool gone = QFile::remove(fileName) || !QFileInfo::exists(fileName);
+        return report(fileName, gone ? QString() : statusReason(QSettings::AccessError), failure);
+    }
+    if (!finishWrite(*settings, failure))
         return false;
     // Where the section is a file of its own, the emptied file goes too. (In the registry the
     // "file name" is a key path, which is no file.)
-    const QString fileName = settings->fileName();
     settings.reset();
     if (QFileInfo(fileName).isFile())
         QFile::remove(fileName);
@@ -125,12 +174,16 @@ bool SettingsStore::DeleteSettings(const EventRecord& record)
 bool SettingsStore::finishWrite(QSettings& settings, const QString& failure)
 {
     settings.sync();
-    const QString reason = statusReason(settings.status());
+    return report(settings.fileName(), statusReason(settings.status()), failure);
+}
+
+bool SettingsStore::report(const QString& fileName, const QString& reason, const QString& failure)
+{
     if (reason.isEmpty()) {
         m_notice.clear();
         return true;
     }
-    m_notice.set(failure.arg(settings.fileName(), reason));
+    m_notice.set(failure.arg(fileName, reason));
     return false;
 }
 

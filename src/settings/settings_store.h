@@ -63,8 +63,14 @@ public:
     static QString defaultSignatureFile();
 
 private:
+    void writeRecord(QSettings& settings, const EventRecord& record) const;
+    // Writes the record's keys in place of the whole file; returns the reason it failed, if it
+    // did.
+    QString replaceFile(const QString& fileName, const EventRecord& record) const;
     // `failure` takes the file's name and the reason.
     bool finishWrite(QSettings& settings, const QString& failure);
+    // Keeps the failure, or clears it when the reason is empty; returns whether it was empty.
+    bool report(const QString& fileName, const QString& reason, const QString& failure);
     static QString statusReason(QSettings::Status status);
 
     SettingsLocation m_location;

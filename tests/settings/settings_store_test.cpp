@@ -33,6 +33,7 @@ private slots:
     void storedDate_data();
     void storedDate();
     void unwritableStoreLosesNothing();
+    void undecodableValueLosesNothingElse();
     void sectionFromExecutable_data();
     void sectionFromExecutable();
 
@@ -353,6 +354,37 @@ void SettingsStoreTest::unwritableStoreLosesNothing()
     QVERIFY(QFile::remove(blocker.fileName()));
     QVERIFY(settings.SaveSettings(record));
     QVERIFY(settings.failure().isEmpty());
+}
+
+// Qt 6.11 throws as it decodes this value, and reads the file no further; earlier versions give
+// up quietly. Either way the program reads the other keys, saves and resets.
+void SettingsStoreTest::undecodableValueLosesNothingElse()
+{
+    const QByteArray undecodable = "@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xf0)";
+    const QByteArray contents = "[General]\nStartDate=\"January 1, 2030  9:00:00 AM\"\n"
+                                "Signature=Mine\nFilename=/tmp/sig.txt\nShowHours=" +
+                                undecodable + "\nShowMinutes=1\nShowSeconds=1\nIcon=\n";
+    writeConf(QStringLiteral("tarrowby"), contents);
+    SettingsStore settings = store();
+    EventRecord record = recordFor(QStringLiteral("tarrowby"));
+    QCOMPARE(settings.LoadStoredEvent(record), SettingsStore::StoredEvent::Set);
+    QCOMPARE(record.EventDate, at(2030, 1, 1, 9));
+    QCOMPARE(record.SignatureText, QStringLiteral("Mine"));
+    QCOMPARE(int(record.ShowHours), 0);
+    QCOMPARE(int(record.ShowMinutes), 1);
+
+    record.ShowHours = 1;
+    QVERIFY(settings.SaveSettings(record));
+    QVERIFY(settings.failure().isEmpty());
+    {
+        const QSettings saved(confPath(QStringLiteral("tarrowby")), QSettings::IniFormat);
+        QCOMPARE(saved.value(SettingsKey::ShowHours).toString(), QStringLiteral("1"));
+        QCOMPARE(saved.value(SettingsKey::Signature).toString(), QStringLiteral("Mine"));
+    }
+
+    writeConf(QStringLiteral("tarrowby"), contents);
+    QVERIFY(settings.DeleteSettings(record));
+    QVERIFY(!QFile::exists(confPath(QStringLiteral("tarrowby"))));
 }
 
 void SettingsStoreTest::sectionFromExecutable_data()
