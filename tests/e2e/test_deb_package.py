@@ -62,6 +62,11 @@ def test(session):
         assert library in depends, f"Depends lacks {library}: {depends}"
     # Qt's own translations put dialog buttons in the user's language.
     assert "qt6-translations-l10n" in field("Recommends"), field("Recommends")
+    # An SVG window icon loads through a plug-in that no library pulls in, from the package that
+    # holds it on this release (libqt6svg6 on Debian 12, qt6-svg-plugins later).
+    owner = session.run(["dpkg-query", "--search", "*/qt6/plugins/imageformats/libqsvg.so"])
+    svg_package = owner.stdout.split(":")[0]
+    assert svg_package in field("Recommends").split(", "), (svg_package, field("Recommends"))
 
     contents = session.run(["dpkg-deb", "-c", deb]).stdout
     for path in ("./usr/bin/tarrowby", "./usr/share/applications/org.example.Tarrowby.desktop",

@@ -7,7 +7,9 @@ buses, the extension under test and the test-only Eval helper installed in the p
 and the built program on its search path as `tarrowby`.
 
 The shell answers Eval through the helper, so a test reads what the top bar shows; every
-precondition is polled for with a deadline. Nothing touches the user's own home, buses or
+precondition is polled for with a deadline. The same code runs in GNOME Shell 43 (Debian 12), 48
+(Debian 13) and 50 (Debian testing): Eval code finds the shell's main module as `Main` in all of
+them, and gets no other import. Nothing touches the user's own home, buses or
 settings, and every process the session starts is ended by its id, or its process group's, when
 the session closes.
 """
@@ -36,7 +38,6 @@ DISABLED = 2
 
 # Every indicator's countdown line, by its status-area role, and the texts of its menu.
 READ_TOP_BAR = """(() => {
-    const Main = imports.ui.main;
     const labels = (actor, found) => {
         if (actor.has_style_class_name?.('tarrowby-countdown'))
             found.push(actor.text);
@@ -65,7 +66,7 @@ COUNT_LEFTOVERS = """(() => {
             walk(child);
     };
     walk(global.stage);
-    return count + Object.keys(imports.ui.main.panel.statusArea)
+    return count + Object.keys(Main.panel.statusArea)
         .filter(role => role.startsWith(UUID)).length;
 })()"""
 
@@ -92,9 +93,10 @@ def children_of(pid):
 
 class ShellSession:
     """Use as a context manager. program is the built tarrowby; extension the folder the build
-    put the extension together in, or None to use one installed on the system."""
+    put the extension together in, or None to use one installed on the system (or by the test);
+    enable_extension False leaves it off at the start, for the test to turn on."""
 
-    def __init__(self, program, extension, uuid, language="C"):
+    def __init__(self, program, extension, uuid, language="C", enable_extension=True):
         missing = [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
         if missing:
             e2e.fail(f"missing {', '.join(missing)}; {e2e.INSTALL_HINT}")
@@ -129,6 +131,7 @@ class ShellSession:
         self.extensions = os.path.join(self.env["XDG_DATA_HOME"], "gnome-shell", "extensions")
         shutil.copytree(os.path.join(HERE, "eval_helper"),
                         os.path.join(self.extensions, EVAL_HELPER))
+        self.enable_extension = enable_extension
         self.schemas = None
         if extension:
             shutil.copytree(extension, os.path.join(self.extensions, uuid))
@@ -177,7 +180,7 @@ class ShellSession:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._bus("session")
 
     def _settings(self):
-        enabled = [EVAL_HELPER, self.uuid]
+        enabled = [EVAL_HELPER] + ([self.uuid] if self.enable_extension else [])
         self.gsettings("org.gnome.shell", "enabled-extensions", repr(enabled))
         # No welcome tour over the top bar.
         self.gsettings("org.gnome.shell", "welcome-dialog-last-shown-version", "'999'")
@@ -240,16 +243,20 @@ class ShellSession:
         return (ok, value) if ok else None
 
     def eval(self, code):
-        """Runs JavaScript in the shell, with UUID bound to the extension's, and returns its
-        value."""
-        wrapped = f"(() => {{ const UUID = {json.dumps(self.uuid)}; return {code}; }})()"
+        """Runs JavaScript in the shell, with UUID bound to the extension's and Main to the
+        shell's main module, and returns its value."""
+        # Eval runs in the shell's D-Bus module, which imports the main module as Main from 45
+        # on; 43 and 44 still offer it as imports.ui.main as well.
+        wrapped = (f"((Main, UUID) => {code})("
+                   f"typeof Main === 'undefined' ? imports.ui.main : Main, "
+                   f"{json.dumps(self.uuid)})")
         result = self._try_eval(wrapped)
         if result is None:
             raise AssertionError(f"Eval failed for {code[:80]!r}")
         return json.loads(result[1]) if result[1] else None
 
     def extension_state(self):
-        return self.eval("(() => { const e = imports.ui.main.extensionManager.lookup(UUID); "
+        return self.eval("(() => { const e = Main.extensionManager.lookup(UUID); "
                          "return e ? [e.state, `${e.error ?? ''}`] : null; })()")
 
     def wait_for_state(self, state):
@@ -288,7 +295,7 @@ class ShellSession:
     def screenshot(self, path):
         """A picture of the top bar, taken by the shell itself."""
         path = os.path.abspath(path)
-        height = self.eval("imports.ui.main.panel.height")
+        height = self.eval("Main.panel.height")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         self.run(["gdbus", "call", "--session", "--dest", "org.gnome.Shell.Screenshot",
                   "--object-path", "/org/gnome/Shell/Screenshot", "--method",

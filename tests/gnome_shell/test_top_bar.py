@@ -66,9 +66,9 @@ def check_window_item(session, uuid):
     menu = session.top_bar()[role(uuid, "holiday")]["menu"]
     assert OPEN_WINDOW in menu, menu
     session.eval(f"""(() => {{
-        const indicator = imports.ui.main.panel.statusArea[UUID + '/holiday'];
+        const indicator = Main.panel.statusArea[UUID + '/holiday'];
         const item = indicator.menu._getMenuItems().find(i => i.label?.text === {OPEN_WINDOW!r});
-        item.activate(imports.gi.Clutter.get_current_event());
+        item.activate(null);
         return true;
     }})()""")
     window = e2e.wait_for("the event's window to start", lambda: [

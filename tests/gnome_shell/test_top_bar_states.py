@@ -5,9 +5,10 @@
 # SPDX-License-Identifier: MIT
 
 """What the top bar says when there is no countdown to show, in a German session, each in the
-words of the extension's German catalogue: a name with no event says how to set one, and shows
-the countdown once it is set; so does one whose stored date no language reads, with the program's
-line that quotes it; a name the program refuses says so with the program's own words;
+words of the extension's German catalogue, and in the clock's colour in the shell's normal and
+high contrast styles: a name with no event says how to set one, and shows the countdown once it
+is set; so does one whose stored date no language reads, with the program's line that quotes
+it; a name the program refuses says so with the program's own words;
 a countdown whose program ends is started again after waits that grow; and with no program on
 the search path it says that it is not installed, until the program is back. None of it
 floods the journal.
@@ -49,6 +50,53 @@ def wait_for_countdown(session, uuid, name=None):
 def own_watch(session):
     found = [pid for pid, argv in session.children() if argv[1:] == ["--print", "--watch"]]
     return found[0] if found else None
+
+
+# The text colour of the clock and of every label of the extension's in the top bar, and the
+# shell's stylesheet that gives it.
+COLOURS = """(() => {
+    const colour = actor => {
+        const c = actor.get_theme_node().get_foreground_color();
+        return [c.red, c.green, c.blue, c.alpha];
+    };
+    const clock = Main.panel.statusArea.dateMenu._clockDisplay;
+    const labels = [];
+    const walk = actor => {
+        const classes = (actor.get_style_class_name?.() ?? '').split(' ');
+        if (classes.includes('tarrowby-countdown') || classes.includes('tarrowby-event-name'))
+            labels.push([actor.text, colour(actor)]);
+        for (const child of actor.get_children())
+            walk(child);
+    };
+    walk(Main.panel);
+    const stylesheet = clock.get_theme_node().get_theme().default_stylesheet.get_basename();
+    return {stylesheet, clock: colour(clock), labels};
+})()"""
+
+
+def check_colours(session, words):
+    """Every label of the extension's, the countdown, an event's name and the short word of a
+    waiting event, reads in the colour of the clock, in the shell's own style and in its high
+    contrast style alike."""
+    for high_contrast in (False, True):
+        session.gsettings("org.gnome.desktop.a11y.interface", "high-contrast",
+                          "true" if high_contrast else "false")
+
+        def same():
+            found = session.eval(COLOURS)
+            if ("high-contrast" in found["stylesheet"]) != high_contrast:
+                return None
+            return found if all(colour == found["clock"] for _, colour in found["labels"]) \
+                else None
+        try:
+            found = e2e.wait_for(f"the labels in the clock's colour (high contrast "
+                                 f"{high_contrast})", same, timeout=10)
+        except AssertionError:
+            raise AssertionError(f"not all in the clock's colour (high contrast "
+                                 f"{high_contrast}): {session.eval(COLOURS)}") from None
+        texts = [text for text, _ in found["labels"]]
+        assert words("No event set") in texts and len(texts) >= 3, texts
+        print(f"{found['stylesheet']}: {len(texts)} labels in the clock's colour")
 
 
 def check_restarts(session, uuid, words):
@@ -106,14 +154,15 @@ def test(program, extension, uuid, domain):
                    for text in menu), menu
         assert words("Open the Event’s Window") not in menu, menu
 
+        check_colours(session, words)
         check_restarts(session, uuid, words)
 
         # Once the event is set, trying again at once shows it.
         session.write_event("nosuch", datetime.now(timezone.utc) + timedelta(hours=7))
         session.eval(f"""(() => {{
-            const menu = imports.ui.main.panel.statusArea[UUID + '/nosuch'].menu;
+            const menu = Main.panel.statusArea[UUID + '/nosuch'].menu;
             menu._getMenuItems().find(i => i.label?.text === {words('Try Again Now')!r})
-                .activate(imports.gi.Clutter.get_current_event());
+                .activate(null);
             return true;
         }})()""")
         wait_for_countdown(session, uuid, "nosuch")

@@ -4,9 +4,8 @@
 
 /* exported init */
 
-// The shell answers Eval, and takes screenshots for others, only in its unsafe mode, which
-// GNOME Shell 43 has no command-line option for. The tests' shell runs on private buses in a
-// temporary home, so opening them there opens them to the tests alone.
+// The Eval helper of extension.js in the form GNOME Shell 43 and 44 load: their importer takes
+// this folder before the file of the same name.
 
 function init() {
     return {
