@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 using namespace tarrowby;
 
@@ -134,7 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size) ||
             !file.flush())
             fuzz::fail("the store file can be written", fileName);
-        const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(qint64(++runs) * 1000, Qt::UTC);
+        const QDateTime stamp =
+            QDateTime::fromMSecsSinceEpoch(qint64(++runs) * 1000, QTimeZone::utc());
         if (!file.setFileTime(stamp, QFileDevice::FileModificationTime))
             fuzz::fail("the store file's time can be set", fileName);
     }
