@@ -48,6 +48,9 @@ test_packages=(
     # The tray of Ubuntu's top bar, in which the program's own tray item is tested, with the
     # program's window on the shell's own Wayland display.
     gnome-shell-extension-appindicator qt6-wayland
+    # The locales' sources, from which the top bar's tests make the German locale its menu is
+    # tested in (from Debian 13 on, gettext takes no language in the C.UTF-8 locale).
+    locales
 )
 # The build under AddressSanitizer and the fuzzers, on this machine only.
 sanitizer_packages=(

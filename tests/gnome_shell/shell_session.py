@@ -32,6 +32,10 @@ EVAL_HELPER = "tarrowby-test-eval@example.org"
 REQUIRED_TOOLS = ("gnome-shell", "gnome-extensions", "gdbus", "gsettings", "dbus-daemon")
 SCHEMA = "org.gnome.shell.extensions.tarrowby"
 
+# The locale whose messages a session in a language takes, and where their sources are.
+LOCALES = {"de": "de_DE"}
+LOCALE_SOURCES = "/usr/share/i18n/locales"
+
 # Extension states as the shell's extension manager numbers them.
 ENABLED = 1
 DISABLED = 2
@@ -128,6 +132,8 @@ class ShellSession:
         }
         self.env.update({key: value for key, value in os.environ.items()
                          if key in e2e.SANITIZER_OPTIONS})
+        if language != "C":
+            self._messages_locale(language)
         self.extensions = os.path.join(self.env["XDG_DATA_HOME"], "gnome-shell", "extensions")
         shutil.copytree(os.path.join(HERE, "eval_helper"),
                         os.path.join(self.extensions, EVAL_HELPER))
@@ -143,6 +149,24 @@ class ShellSession:
         except BaseException:
             self.close()
             raise
+
+    def _messages_locale(self, language):
+        """Messages in the language: gettext follows LANGUAGE only where the messages' locale is
+        not C, which C.UTF-8 counts as from glibc 2.39 on (Debian 13). The language's UTF-8 locale
+        is compiled into the session's own folder, for messages alone: dates and numbers stay
+        C's."""
+        name = f"{LOCALES[language]}.UTF-8"
+        folder = os.path.join(self.root, "locale")
+        if shutil.which("localedef") is None or not os.path.isdir(LOCALE_SOURCES):
+            e2e.fail(f"missing the locales' sources ({LOCALE_SOURCES}); {e2e.INSTALL_HINT}")
+        os.makedirs(folder)
+        # localedef warns about what it cannot check in a plain folder; the locale works.
+        made = subprocess.run(["localedef", "-i", LOCALES[language], "-f", "UTF-8",
+                               os.path.join(folder, name)], capture_output=True, text=True)
+        if not os.path.isfile(os.path.join(folder, name, "LC_MESSAGES", "SYS_LC_MESSAGES")):
+            e2e.fail(f"localedef made no {name}:\n{made.stdout}{made.stderr}")
+        del self.env["LC_ALL"]
+        self.env.update({"LOCPATH": folder, "LC_MESSAGES": name})
 
     def __enter__(self):
         return self
