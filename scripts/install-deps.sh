@@ -9,11 +9,11 @@
 # what the Windows build needs (scripts/windows-build.sh): the MinGW-w64 cross compiler, Debian's
 # Qt source, Wine to run the tests, NSIS for the installer and Qt's own translations; "release" is
 # what a chroot of a newer Debian release holds to build, test and package Tarrowby there
-# (scripts/debian-release.sh). Uses sudo when not run as root. Safe to run again: it installs only
-# what is missing.
+# (scripts/debian-release.sh). Several at once are installed in one apt run. Uses sudo when not
+# run as root. Safe to run again: it installs only what is missing.
 #
-#   scripts/install-deps.sh [build|test|bench|windows]
-#   scripts/install-deps.sh --list build|test|bench|windows|release    (names only, one a line)
+#   scripts/install-deps.sh [build|test|bench|windows]...
+#   scripts/install-deps.sh --list build|test|bench|windows|release...  (names only, one a line)
 set -euo pipefail
 
 list_only=false
@@ -21,7 +21,7 @@ if [[ "${1:-}" == --list ]]; then
     list_only=true
     shift
 fi
-what="${1:-build}"
+groups=("${@:-build}")
 
 build_packages=(
     cmake ninja-build g++ pkg-config
@@ -52,9 +52,11 @@ test_packages=(
     # tested in (from Debian 13 on, gettext takes no language in the C.UTF-8 locale).
     locales
 )
-# The build under AddressSanitizer and the fuzzers, on this machine only.
-sanitizer_packages=(
+# What only this machine's tests use: the sanitizer build's compiler, and mmdebstrap for the
+# chroots of the newer releases.
+host_test_packages=(
     clang libclang-rt-dev
+    mmdebstrap
 )
 bench_packages=(
     imagemagick
@@ -83,7 +85,7 @@ need_update=false
 # The Windows build compiles Qt from Debian's own source, which apt fetches only with a deb-src
 # entry: one in a file of its own, for the same archives as the binary packages.
 source_list=/etc/apt/sources.list.d/tarrowby-deb-src.sources
-if [[ "$what" == windows && ! -e "$source_list" ]]; then
+if [[ " ${groups[*]} " == *" windows "* && ! -e "$source_list" ]]; then
     echo "Adding Debian's source packages to apt: $source_list"
     "${sudo_cmd[@]}" tee "$source_list" >/dev/null <<'SOURCES'
 # Debian's source packages, for the Qt that Tarrowby's Windows build compiles (scripts/windows-build.sh).
@@ -102,27 +104,29 @@ SOURCES
     need_update=true
 fi
 
-packages=("${build_packages[@]}")
-if [[ "$what" == windows ]]; then
-    packages=("${windows_packages[@]}")
-fi
-if [[ "$what" == test || "$what" == bench ]]; then
-    packages+=("${test_packages[@]}" "${sanitizer_packages[@]}")
-fi
-if [[ "$what" == bench ]]; then
-    packages+=("${bench_packages[@]}")
-fi
-if [[ "$what" == release ]]; then
-    packages+=("${test_packages[@]}" "${release_packages[@]}")
-fi
+packages=()
+for what in "${groups[@]}"; do
+    case "$what" in
+    build) packages+=("${build_packages[@]}") ;;
+    test) packages+=("${build_packages[@]}" "${test_packages[@]}" "${host_test_packages[@]}") ;;
+    bench)
+        packages+=("${build_packages[@]}" "${test_packages[@]}" "${host_test_packages[@]}"
+                   "${bench_packages[@]}") ;;
+    windows) packages+=("${windows_packages[@]}") ;;
+    release)
+        if [[ "$list_only" != true ]]; then
+            echo "$0: the release packages are for scripts/debian-release.sh, not this machine" >&2
+            exit 2
+        fi
+        packages+=("${build_packages[@]}" "${test_packages[@]}" "${release_packages[@]}") ;;
+    *) echo "usage: $0 [--list] [build|test|bench|windows|release]..." >&2; exit 2 ;;
+    esac
+done
+mapfile -t packages < <(printf '%s\n' "${packages[@]}" | sort -u)
 
 if [[ "$list_only" == true ]]; then
-    printf '%s\n' "${packages[@]}" | sort -u
+    printf '%s\n' "${packages[@]}"
     exit 0
-fi
-if [[ "$what" == release ]]; then
-    echo "$0: the release packages are for scripts/debian-release.sh, not this machine" >&2
-    exit 2
 fi
 
 missing=()
