@@ -153,7 +153,7 @@ inside() {
     local environment=(
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
         HOME="$home" LANG=C.UTF-8 TERM="${TERM:-dumb}" DEBIAN_FRONTEND=noninteractive
-        CCACHE_DIR=/var/cache/tarrowby-ccache CCACHE_BASEDIR="$checkout"
+        CCACHE_DIR=/var/cache/tarrowby-ccache CCACHE_BASEDIR="$checkout" CCACHE_DEPEND=true
     )
     local name
     for name in CI $(compgen -e | grep '^TARROWBY_' || true); do
@@ -206,20 +206,27 @@ run() {
     return "$status"
 }
 
-case "${1:-}" in
-prepare)
-    shift
-    (($# > 0)) || usage
-    for release in "$@"; do
-        apt_options "$release" >/dev/null
-    done
-    for release in "$@"; do
-        prepare "$release"
-    done
-    ;;
-run)
-    shift
-    run "$@"
-    ;;
-*) usage ;;
-esac
+main() {
+    case "${1:-}" in
+    prepare)
+        shift
+        (($# > 0)) || usage
+        local release
+        for release in "$@"; do
+            apt_options "$release" >/dev/null
+        done
+        for release in "$@"; do
+            prepare "$release"
+        done
+        ;;
+    run)
+        shift
+        run "$@"
+        ;;
+    *) usage ;;
+    esac
+}
+
+# On one line, so that bash has read the whole file before it runs: a change to this file while
+# a run goes on (a rebase, a checkout) does not reach that run.
+main "$@"; exit

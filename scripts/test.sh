@@ -6,38 +6,140 @@
 
 # Installs what is missing, builds Tarrowby with its tests into build/ and runs every test; then
 # does the same in build-asan/ under the sanitizers, with a short run of each fuzz target; then
-# cross-builds for Windows into build-windows/ and runs the Windows tests under Wine.
+# cross-builds for Windows into build-windows/ and runs the Windows tests under Wine; then builds,
+# tests and packages it on Debian 13 and Debian testing, each in a chroot of its own packages
+# (scripts/release-test.sh), into build-trixie/ and build-forky/.
+#
+# What only a first run on a machine does goes on in the background from the start: Qt for
+# Windows is compiled (about half an hour) while the chroots are downloaded, both kept in
+# ~/.cache/tarrowby for later runs. Each phase's time is printed at the end.
+# All of it in one block, which bash reads whole before it runs it: a change to this file during a
+# run (a rebase, a checkout) does not reach that run.
+{
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh test
+# Each background job in a process group of its own, so that a failure or a stop ends all of it.
+set -m
+started=$SECONDS
+logs="$(mktemp -d)"
+jobs_running=()
+cleanup() {
+    local job
+    for job in "${jobs_running[@]}"; do
+        kill -TERM -- "-$job" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$logs"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
-echo "== Build and test"
+clock() {
+    printf '%d:%02d' $(($1 / 60)) $(($1 % 60))
+}
+timings=()
+phase_name=""
+phase_started=$started
+# Ends the phase that runs and, given a name, starts the next.
+phase() {
+    if [[ -n "$phase_name" ]]; then
+        timings+=("$(printf '%7s  %s' "$(clock $((SECONDS - phase_started)))" "$phase_name")")
+    fi
+    phase_name="${1:-}"
+    phase_started=$SECONDS
+    if [[ -n "$phase_name" ]]; then
+        echo "== $phase_name (at $(clock $((SECONDS - started))))"
+    fi
+}
+
+# background NAME LOG COMMAND...: COMMAND runs in the background, at low priority.
+background() {
+    local name="$1" log="$2"
+    shift 2
+    (
+        begun=$SECONDS
+        nice "$@" >"$log" 2>&1
+        echo "$name: ready after $(clock $((SECONDS - begun)))" >>"$log"
+    ) &
+    jobs_running+=($!)
+    echo "== In the background: $name (log $log)"
+}
+
+# await NAME LOG PID: waits for a background job; a failed one fails the run with its log.
+await() {
+    local name="$1" log="$2" job="$3" status=0
+    wait "$job" || status=$?
+    local others=() other
+    for other in "${jobs_running[@]}"; do
+        [[ "$other" == "$job" ]] || others+=("$other")
+    done
+    jobs_running=("${others[@]}")
+    if ((status != 0)); then
+        echo "FAILED in the background: $name (status $status); its log:"
+        cat "$log"
+        exit 1
+    fi
+    tail -n 1 "$log"
+    timings+=("$(printf '%7s  %s' "$(sed -n 's/.*ready after //p' "$log" | tail -n 1)" "$name (background)")")
+}
+
+phase "Packages for the tests and the Windows build"
+scripts/install-deps.sh test windows
+
+background "Qt for Windows" "$logs/qt.log" scripts/windows/build-qt.sh
+qt_job=$!
+background "Debian 13 and testing chroots" "$logs/chroots.log" \
+    scripts/debian-release.sh prepare trixie forky
+chroots_job=$!
+
+phase "Build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel
+
+phase "Tests"
 ctest --test-dir build --output-on-failure --timeout 600
 
 # The same suite again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, plus
 # a short run of each fuzz target (labelled "fuzz").
-echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
+phase "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DTARROWBY_SANITIZE=ON -DTARROWBY_FUZZ=ON
 cmake --build build-asan --parallel
+
+phase "Tests with AddressSanitizer and UndefinedBehaviorSanitizer, and fuzz runs"
 # A hand-edited settings value can make Qt ask for more memory than any machine has; Qt copes when
 # the allocation fails, as it does outside the sanitizer, so here too huge requests fail instead
 # of stopping the run. Leaks reported inside Qt, fontconfig and the other system libraries are
 # theirs and suppressed by name in the suppressions file; ours still fail the run.
-export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1:max_allocation_size_mb=2048"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
-ctest --test-dir build-asan --output-on-failure --timeout 600
-
+(
+    export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1:max_allocation_size_mb=2048"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
+    ctest --test-dir build-asan --output-on-failure --timeout 600
+)
 echo "== Fuzz runs"
 sed -n -E 's/^[0-9]+\/[0-9]+ Test: (.*fuzzer)$/\1/p; s/^(Done [0-9]+ runs in [0-9]+ second\(s\))$/  \1/p' \
     build-asan/Testing/Temporary/LastTest.log
 
-# Windows, from this machine: Qt for Windows is built once (about half an hour) and kept in
-# ~/.cache/tarrowby; the program, its zip and the tests are cross-built, and the tests run under
-# Wine.
-echo "== Build and test for Windows"
+# Windows, from this machine, with the Qt for Windows built above: the program, its zip and the
+# tests are cross-built, and the tests run under Wine.
+phase "Waiting for Qt for Windows"
+await "Qt for Windows" "$logs/qt.log" "$qt_job"
+phase "Build and test for Windows"
 scripts/windows-build.sh --test
+
+phase "Waiting for the Debian 13 and testing chroots"
+await "Debian 13 and testing chroots" "$logs/chroots.log" "$chroots_job"
+for release in trixie forky; do
+    phase "Debian $release: build, tests and packages"
+    scripts/release-test.sh "$release"
+done
+
+phase
+echo "== Times (minutes:seconds)"
+printf '%s\n' "${timings[@]}"
+printf '%7s  %s\n' "$(clock $((SECONDS - started)))" "In all"
+exit
+}

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
+# Builds, tests and packages Tarrowby on a newer Debian release, in its chroot
+# (scripts/debian-release.sh), into build-<release>/:
+#
+#   scripts/release-test.sh RELEASE      (trixie or forky)
+#
+# The build with that release's compiler and Qt, where any compiler warning fails it; every test
+# but the benchmarks, the top-bar tests in that release's GNOME Shell included; both packages
+# made by that release's tools and checked by its lintian; then, as root in a throwaway layer,
+# apt installs both and the installed extension is enabled in a headless shell.
+# All of it in one block, which bash reads whole before it runs it: a change to this file during a
+# run (a rebase, a checkout) does not reach that run.
+{
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+release="${1:-}"
+if [[ -z "$release" || $# != 1 ]]; then
+    echo "usage: $0 trixie|forky" >&2
+    exit 2
+fi
+build="build-$release"
+in_release=(scripts/debian-release.sh run "$release" --)
+
+scripts/debian-release.sh prepare "$release" >/dev/null
+
+echo "== Debian $release: build"
+# Optimised as Debian builds its packages (-O2) and without debug information, which takes a
+# quarter of the compiler's time; the packages are made from this build. ccache's depend mode
+# costs nothing on a first build.
+"${in_release[@]}" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DTARROWBY_BUILD_BENCHMARKS=OFF >/dev/null
+"${in_release[@]}" cmake --build "$build" --parallel
+
+echo "== Debian $release: tests"
+"${in_release[@]}" ctest --test-dir "$build" --output-on-failure --timeout 600
+
+echo "== Debian $release: both packages installed with apt"
+scripts/debian-release.sh run --root "$release" -- packaging/try-deb-install.sh "$build"
+exit
+}
