@@ -64,9 +64,10 @@ chroot_dir() {
 make_chroot() {
     local release="$1" dir="$2" started=$SECONDS
     # eatmydata spares dpkg its thousands of waits for the disk, and man-db's index (which no
-    # test reads) is not rebuilt after every package.
+    # test reads) is not rebuilt after every package. apt's package lists stay, so that apt in a
+    # run finds whatever a package installed there depends on.
     local options=(
-        --variant=apt --include="$packages" --components=main
+        --variant=apt --include="$packages" --components=main --skip=cleanup/apt/lists
         --hook-dir=/usr/share/mmdebstrap/hooks/eatmydata
         --essential-hook='echo "man-db man-db/auto-update boolean false" | chroot "$1" debconf-set-selections'
     )
@@ -75,12 +76,15 @@ make_chroot() {
     if [[ -n "$apt_option" ]]; then
         options+=(--aptopt="$apt_option")
     fi
-    rm -rf "$dir.new"
+    rm -rf --one-file-system "$dir.new"
     mkdir -p "$dir.new"
     echo "== Debian $release: making the chroot from Debian's packages in $dir" >&2
-    # Only the chroot's "root" folder counts as done, once it is whole, so a run that stopped
-    # part way starts again from the beginning.
-    if ! mmdebstrap "${options[@]}" "$release" "$dir.new/root" http://deb.debian.org/debian \
+    # A chroot counts as made once it is whole, so a run that stopped part way starts again from
+    # the beginning. mmdebstrap mounts /proc, /sys and /dev inside while it works: in a mount
+    # namespace of its own, those mounts go with it however it ends, and never stay behind in
+    # the folder that is then deleted.
+    if ! unshare --mount --propagation private -- \
+        mmdebstrap "${options[@]}" "$release" "$dir.new/root" http://deb.debian.org/debian \
         >"$dir.new/mmdebstrap.log" 2>&1; then
         tail -n 40 "$dir.new/mmdebstrap.log" >&2
         echo "$0: could not make the $release chroot (log: $dir.new/mmdebstrap.log)" >&2
@@ -192,7 +196,7 @@ run() {
     # by killing unshare: --kill-child then kills the namespace's first process, and with it the
     # kernel ends everything inside. Bash runs a trap only between commands, hence the wait.
     inner=""
-    trap '[[ -z "$inner" ]] || { kill -KILL "$inner"; wait; } 2>/dev/null; rm -rf "$layer"' EXIT
+    trap '[[ -z "$inner" ]] || { kill -KILL "$inner"; wait; } 2>/dev/null; rm -rf --one-file-system "$layer"' EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
     trap 'exit 129' HUP

@@ -63,9 +63,9 @@ bench_packages=(
 )
 # Newer releases split Qt's SVG image plug-in into a package of its own; the tray test shows the
 # program's icon through the top bar's tray extension, on Wayland. ccache keeps the compiler's
-# results between runs in the release's cache.
+# results between runs in the release's cache; reuse reads .gitignore through git.
 release_packages=(
-    qt6-svg-plugins qt6-wayland gnome-shell-extension-appindicator ccache
+    qt6-svg-plugins qt6-wayland gnome-shell-extension-appindicator ccache git
 )
 # The host's Qt tools (moc, rcc, uic) serve the cross build; dpkg-dev unpacks Debian's Qt source.
 windows_packages=(

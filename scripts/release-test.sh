@@ -10,9 +10,11 @@
 #   scripts/release-test.sh RELEASE      (trixie or forky)
 #
 # The build with that release's compiler and Qt, where any compiler warning fails it; every test
-# but the benchmarks, the top-bar tests in that release's GNOME Shell included; both packages
-# made by that release's tools and checked by its lintian; then, as root in a throwaway layer,
-# apt installs both and the installed extension is enabled in a headless shell.
+# but the benchmarks, the top-bar tests in that release's GNOME Shell and the fuzz targets' seeds
+# included; both packages made by that release's tools and checked by its lintian; then, as root
+# in a throwaway layer, apt installs both, fetching what they depend on, and the installed
+# extension is enabled in a headless shell.
+
 # All of it in one block, which bash reads whole before it runs it: a change to this file during a
 # run (a rebase, a checkout) does not reach that run.
 {
@@ -31,18 +33,26 @@ scripts/debian-release.sh prepare "$release" >/dev/null
 
 echo "== Debian $release: build"
 # Optimised as Debian builds its packages (-O2) and without debug information, which takes a
-# quarter of the compiler's time; the packages are made from this build. ccache's depend mode
-# costs nothing on a first build.
+# quarter of the compiler's time; the packages are made from this build. At low priority, so that
+# tests running beside it keep their pace.
 "${in_release[@]}" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DTARROWBY_BUILD_BENCHMARKS=OFF >/dev/null
-"${in_release[@]}" cmake --build "$build" --parallel
+"${in_release[@]}" nice cmake --build "$build" --parallel
 
 echo "== Debian $release: tests"
 "${in_release[@]}" ctest --test-dir "$build" --output-on-failure --timeout 600
 
 echo "== Debian $release: both packages installed with apt"
-scripts/debian-release.sh run --root "$release" -- packaging/try-deb-install.sh "$build"
+# The chroot holds Qt's SVG image plug-in for the tests; it goes first, so that only the
+# program's package can bring it back, as on a machine that never had it.
+scripts/debian-release.sh run --root "$release" -- sh -c '
+    apt-get purge -y -q qt6-svg-plugins >/dev/null
+    packaging/try-deb-install.sh "$1"
+    if ! dpkg-query -W -f="\${db:Status-Status}\n" qt6-svg-plugins 2>/dev/null | grep -qx installed; then
+        echo "FAIL: installing the program did not install Qt'"'"'s SVG image plug-in (qt6-svg-plugins)"
+        exit 1
+    fi' sh "$build"
 exit
 }

@@ -6,9 +6,9 @@
 
 # Installs what is missing, builds Tarrowby with its tests into build/ and runs every test; then
 # does the same in build-asan/ under the sanitizers, with a short run of each fuzz target; then
-# cross-builds for Windows into build-windows/ and runs the Windows tests under Wine; then builds,
-# tests and packages it on Debian 13 and Debian testing, each in a chroot of its own packages
-# (scripts/release-test.sh), into build-trixie/ and build-forky/.
+# builds, tests and packages it on Debian 13 and Debian testing, each in a chroot of its own
+# packages (scripts/release-test.sh), into build-trixie/ and build-forky/; then cross-builds for
+# Windows into build-windows/ and runs the Windows tests under Wine.
 #
 # What only a first run on a machine does goes on in the background from the start: Qt for
 # Windows is compiled (about half an hour) while the chroots are downloaded, both kept in
@@ -54,28 +54,34 @@ phase() {
     fi
 }
 
-# background NAME LOG COMMAND...: COMMAND runs in the background, at low priority.
+# background NAME LOG COMMAND...: COMMAND runs in the background, at the lowest priority, which
+# leaves the foreground's builds and tests their pace.
 background() {
     local name="$1" log="$2"
     shift 2
     (
         begun=$SECONDS
-        nice "$@" >"$log" 2>&1
+        nice -n 19 "$@" >"$log" 2>&1
         echo "$name: ready after $(clock $((SECONDS - begun)))" >>"$log"
     ) &
     jobs_running+=($!)
     echo "== In the background: $name (log $log)"
 }
 
+# forget PID: a job that has ended is no longer stopped at the end.
+forget() {
+    local others=() other
+    for other in "${jobs_running[@]}"; do
+        [[ "$other" == "$1" ]] || others+=("$other")
+    done
+    jobs_running=("${others[@]}")
+}
+
 # await NAME LOG PID: waits for a background job; a failed one fails the run with its log.
 await() {
     local name="$1" log="$2" job="$3" status=0
     wait "$job" || status=$?
-    local others=() other
-    for other in "${jobs_running[@]}"; do
-        [[ "$other" == "$job" ]] || others+=("$other")
-    done
-    jobs_running=("${others[@]}")
+    forget "$job"
     if ((status != 0)); then
         echo "FAILED in the background: $name (status $status); its log:"
         cat "$log"
@@ -90,9 +96,10 @@ scripts/install-deps.sh test windows
 
 background "Qt for Windows" "$logs/qt.log" scripts/windows/build-qt.sh
 qt_job=$!
-background "Debian 13 and testing chroots" "$logs/chroots.log" \
-    scripts/debian-release.sh prepare trixie forky
-chroots_job=$!
+background "Debian 13 chroot" "$logs/trixie.log" scripts/debian-release.sh prepare trixie
+trixie_job=$!
+background "Debian testing chroot" "$logs/forky.log" scripts/debian-release.sh prepare forky
+forky_job=$!
 
 phase "Build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -123,19 +130,36 @@ echo "== Fuzz runs"
 sed -n -E 's/^[0-9]+\/[0-9]+ Test: (.*fuzzer)$/\1/p; s/^(Done [0-9]+ runs in [0-9]+ second\(s\))$/  \1/p' \
     build-asan/Testing/Temporary/LastTest.log
 
+# Debian 13 and testing, each in its chroot, side by side: their tests mostly wait (for a shell,
+# a window, a second to pass), which the other's build fills. Before Windows, so that Qt for
+# Windows, still compiling on a first run, fills that time as well.
+phase "Waiting for the Debian 13 and testing chroots"
+await "Debian 13 chroot" "$logs/trixie.log" "$trixie_job"
+await "Debian testing chroot" "$logs/forky.log" "$forky_job"
+phase "Debian 13 and testing: builds, tests and packages"
+release_jobs=()
+releases=(trixie forky)
+for release in "${releases[@]}"; do
+    (scripts/release-test.sh "$release" 2>&1 | sed -u "s/^/$release: /") &
+    release_jobs+=($!)
+    jobs_running+=($!)
+done
+failed=()
+for index in "${!releases[@]}"; do
+    wait "${release_jobs[$index]}" || failed+=("${releases[$index]}")
+    forget "${release_jobs[$index]}"
+done
+if ((${#failed[@]} > 0)); then
+    echo "FAILED: Debian ${failed[*]} (the lines that start with its name)"
+    exit 1
+fi
+
 # Windows, from this machine, with the Qt for Windows built above: the program, its zip and the
 # tests are cross-built, and the tests run under Wine.
 phase "Waiting for Qt for Windows"
 await "Qt for Windows" "$logs/qt.log" "$qt_job"
 phase "Build and test for Windows"
 scripts/windows-build.sh --test
-
-phase "Waiting for the Debian 13 and testing chroots"
-await "Debian 13 and testing chroots" "$logs/chroots.log" "$chroots_job"
-for release in trixie forky; do
-    phase "Debian $release: build, tests and packages"
-    scripts/release-test.sh "$release"
-done
 
 phase
 echo "== Times (minutes:seconds)"
