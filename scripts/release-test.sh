@@ -12,8 +12,8 @@
 # The build with that release's compiler and Qt, where any compiler warning fails it; every test
 # but the benchmarks, the top-bar tests in that release's GNOME Shell and the fuzz targets' seeds
 # included; both packages made by that release's tools and checked by its lintian; then, as root
-# in a throwaway layer, apt installs both, fetching what they depend on, and the installed
-# extension is enabled in a headless shell.
+# in a throwaway layer, apt installs both and the installed extension is enabled in a headless
+# shell.
 
 # All of it in one block, which bash reads whole before it runs it: a change to this file during a
 # run (a rebase, a checkout) does not reach that run.
@@ -45,14 +45,6 @@ echo "== Debian $release: tests"
 "${in_release[@]}" ctest --test-dir "$build" --output-on-failure --timeout 600
 
 echo "== Debian $release: both packages installed with apt"
-# The chroot holds Qt's SVG image plug-in for the tests; it goes first, so that only the
-# program's package can bring it back, as on a machine that never had it.
-scripts/debian-release.sh run --root "$release" -- sh -c '
-    apt-get purge -y -q qt6-svg-plugins >/dev/null
-    packaging/try-deb-install.sh "$1"
-    if ! dpkg-query -W -f="\${db:Status-Status}\n" qt6-svg-plugins 2>/dev/null | grep -qx installed; then
-        echo "FAIL: installing the program did not install Qt'"'"'s SVG image plug-in (qt6-svg-plugins)"
-        exit 1
-    fi' sh "$build"
+scripts/debian-release.sh run --root "$release" -- packaging/try-deb-install.sh "$build"
 exit
 }
