@@ -109,10 +109,25 @@ prepare() {
         flock "$lock"
         if [[ ! -f "$dir/.complete" ]]; then
             make_chroot "$release" "$dir"
+            forget_stale "$release" "$dir"
         fi
         exec {lock}>&-
     fi
+    # The time of its last use, which keeps it from being taken for stale.
+    touch "$dir/.complete"
     echo "$dir"
+}
+
+# A chroot of an older package list that nothing has used for a week (about 2 GB each) goes when
+# a new one is made; one used by a branch of other packages lately stays.
+forget_stale() {
+    local release="$1" kept="$2" old
+    for old in "$cache_root/debian-$release-"*; do
+        if [[ "$old" != "$kept" && -f "$old/.complete" && -n "$(find "$old/.complete" -mtime +7)" ]]; then
+            echo "== Debian $release: removing $old, unused for a week" >&2
+            rm -rf --one-file-system "$old"
+        fi
+    done
 }
 
 # Runs inside the new namespaces, as root: lays the throwaway layer over the cached chroot, mounts
