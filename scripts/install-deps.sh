@@ -52,11 +52,11 @@ test_packages=(
     # tested in (from Debian 13 on, gettext takes no language in the C.UTF-8 locale).
     locales
 )
-# What only this machine's tests use: the sanitizer build's compiler, and mmdebstrap for the
-# chroots of the newer releases.
+# What only this machine's tests use: the sanitizer build's compiler, mmdebstrap for the chroots
+# of the newer releases, and ccache, which scripts/test.sh keeps its builds' results in.
 host_test_packages=(
     clang libclang-rt-dev
-    mmdebstrap
+    mmdebstrap ccache
 )
 bench_packages=(
     imagemagick

@@ -101,6 +101,12 @@ trixie_job=$!
 background "Debian testing chroot" "$logs/forky.log" scripts/debian-release.sh prepare forky
 forky_job=$!
 
+# Every build here keeps its compiler's results in ~/.cache/tarrowby, for the next run, in
+# whatever folder that run's checkout is. The depend mode costs a first build next to nothing.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_DIR="${XDG_CACHE_HOME:-$HOME/.cache}/tarrowby/ccache" CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=true CCACHE_DEPEND=true
+
 phase "Build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel
