@@ -19,6 +19,15 @@ namespace tarrowby {
 
 namespace {
 
+// What a launcher on Wayland gives the program it starts, for its window to come forward. GLib
+// before 2.76 (Debian 12) sets the startup notification's id alone, which GNOME Shell takes as
+// the same token, as GTK does.
+QString LauncherActivationToken()
+{
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    return token.isEmpty() ? qEnvironmentVariable("DESKTOP_STARTUP_ID") : token;
+}
+
 // One event is one settings file, however it is reached.
 QString settingsFileOf(const CommandLineRequest& request)
 {
@@ -49,6 +58,7 @@ int RunWindow(const CommandLineRequest& request, const QString& startedAs,
 {
     // The guard holds the event until the window ends.
     SingleInstanceGuard guard(settingsFileOf(request));
+    guard.setActivationToken(LauncherActivationToken());
     const auto outcome = guard.claim();
     if (const auto status = EndOfStart(outcome, guard, request.settingsSection, messages))
         return *status;

@@ -18,7 +18,8 @@
 namespace tarrowby {
 
 DesktopPresence::DesktopPresence(QWidget* window, Notifier* notifier, LauncherBadge* launcherBadge,
-                                 TrayItem* trayItem, std::function<void()> restoreWindow,
+                                 TrayItem* trayItem,
+                                 std::function<void(const QString&)> restoreWindow,
                                  std::function<void()> quit)
     : QObject(window)
     , m_window(window)

@@ -33,9 +33,11 @@ public:
     // Watches `window`, whose parts these are. `notifier`, `launcherBadge` and `trayItem` may be
     // null: no notification service (the tray icon's message stands in), no dock to tell, no
     // tray item of the desktop's own (Qt's tray icon alone). A click on the tray item calls
-    // `restoreWindow`, as does its menu's first entry; the second calls `quit`.
+    // `restoreWindow` with the tray's token for the click (TrayItem::activationToken()), as does
+    // its menu's first entry; the second calls `quit`.
     DesktopPresence(QWidget* window, Notifier* notifier, LauncherBadge* launcherBadge,
-                    TrayItem* trayItem, std::function<void()> restoreWindow,
+                    TrayItem* trayItem,
+                    std::function<void(const QString& activationToken)> restoreWindow,
                     std::function<void()> quit);
 
     void setCountdown(const QString& countdown);

@@ -8,6 +8,7 @@
 #include "countdown/date_functions.h"
 #include "countdown/second_timer.h"
 #include "countdown/unit_flags.h"
+#include "desktop/bring_forward.h"
 #include "desktop/default_icon.h"
 #include "desktop/message_boxes.h"
 #include "desktop_presence.h"
@@ -38,7 +39,8 @@ QelForm::QelForm(QelFormServices services, QWidget* parent)
     , m_presence(new DesktopPresence(
           this, m_services.notifier,
           OwnsLauncherBadge(m_services.settingsSection) ? m_services.launcherBadge : nullptr,
-          m_services.trayItem, [this] { bringForward(); }, [this] { endProgram(); }))
+          m_services.trayItem, [this](const QString& token) { bringForward(token); },
+          [this] { endProgram(); }))
     , m_iconPicture(DefaultIcon())
     , m_timer(new SecondTimer(
           m_services.clock, [this] { Tick(); }, this))
@@ -289,11 +291,9 @@ void QelForm::applyEdits()
     showMinimized();
 }
 
-void QelForm::bringForward()
+void QelForm::bringForward(const QString& activationToken)
 {
-    showNormal();
-    raise();
-    activateWindow();
+    BringForward(*this, activationToken);
 }
 
 void QelForm::undoEdits()

@@ -93,8 +93,9 @@ public:
     void buttonClicked(int index);
 
     // Restores, raises and activates the window, as a click on its task bar button would: for
-    // another start of the same event, and for a click on the tray item or its menu.
-    void bringForward();
+    // another start of the same event, and for a click on the tray item or its menu, with the
+    // token the desktop gave for that start or click, if any (see BringForward()).
+    void bringForward(const QString& activationToken = {});
 
 signals:
     // The countdown has just reached the event: once per event date and running copy, never at

@@ -14,6 +14,25 @@ namespace tarrowby {
 namespace {
 
 const QString RequestPrefix = QStringLiteral("show-");
+// A request with a token is written under this name first, and never read half-written.
+const QString DraftPrefix = QStringLiteral("draft-");
+// Tokens are short: anything beyond this is no token.
+constexpr qint64 LongestToken = 4096;
+
+QString requestFile(const QString& folder, const QString& prefix)
+{
+    return QDir(folder).filePath(prefix + QString::number(QCoreApplication::applicationPid()));
+}
+
+// The token a request holds, read before the request is taken; empty for none.
+QString tokenIn(const QString& request)
+{
+    QFile file(request);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(LongestToken + 1);
+    return bytes.size() > LongestToken ? QString() : QString::fromUtf8(bytes).trimmed();
+}
 
 } // namespace
 
@@ -35,29 +54,49 @@ ActivationMailbox::ActivationMailbox(const QString& folder, QObject* parent)
     QMetaObject::invokeMethod(this, &ActivationMailbox::takeRequests, Qt::QueuedConnection);
 }
 
-QString ActivationMailbox::leaveRequest(const QString& folder)
+QString ActivationMailbox::leaveRequest(const QString& folder, const QString& activationToken)
 {
     if (!QDir().mkpath(folder))
         return {};
-    const QString path =
-        QDir(folder).filePath(RequestPrefix + QString::number(QCoreApplication::applicationPid()));
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) ? path : QString();
+    const QString path = requestFile(folder, RequestPrefix);
+    if (activationToken.isEmpty()) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) ? path : QString();
+    }
+    QFile draft(requestFile(folder, DraftPrefix));
+    const QByteArray bytes = activationToken.toUtf8();
+    const bool written = draft.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         draft.write(bytes) == bytes.size() && draft.flush();
+    draft.close();
+    // A request of an earlier process of the same number that nobody took is replaced.
+    if (!written || (QFile::exists(path) && !QFile::remove(path)) || !draft.rename(path)) {
+        draft.remove();
+        return {};
+    }
+    return path;
 }
 
 void ActivationMailbox::takeRequests()
 {
     bool taken = false;
+    QString token;
     const QDir mailbox(m_folder);
     // Filtered by hand: a name filter would compile a regular expression, which the program
     // otherwise never loads.
     const QStringList names = mailbox.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        if (name.startsWith(RequestPrefix))
-            taken = QFile::remove(mailbox.filePath(name)) || taken;
+        if (!name.startsWith(RequestPrefix))
+            continue;
+        const QString request = mailbox.filePath(name);
+        const QString given = tokenIn(request);
+        if (!QFile::remove(request))
+            continue;
+        taken = true;
+        if (!given.isEmpty())
+            token = given;
     }
     if (taken)
-        emit activationRequested();
+        emit activationRequested(token);
 }
 
 } // namespace tarrowby

@@ -10,8 +10,10 @@
 namespace tarrowby {
 
 // The folder through which later starts of an event ask its running copy to bring the window
-// forward: a later start leaves an empty request file named after its process, and the running
-// copy, which watches the folder, takes (removes) every request and says so once. Watched
+// forward: a later start leaves a request file named after its process, empty or holding the
+// activation token its launcher gave it (Wayland's xdg-activation, which lets the window come
+// forward for that start), and the running copy, which watches the folder, takes (removes)
+// every request and says so once. Watched
 // through Qt Core alone: a local socket would bring in the network library, whose load costs
 // every start more memory than the rest of this feature.
 class ActivationMailbox : public QObject
@@ -24,17 +26,18 @@ public:
     // claim its event runs all the same.
     explicit ActivationMailbox(const QString& folder, QObject* parent = nullptr);
 
-    // For a later start: leaves one request in `folder` and returns its file, or an empty
-    // string when none could be made.
-    static QString leaveRequest(const QString& folder);
+    // For a later start: leaves one request in `folder`, with `activationToken` if there is
+    // one, and returns its file, or an empty string when none could be made.
+    static QString leaveRequest(const QString& folder, const QString& activationToken = {});
 
     // Why the folder is not watched, in the language loaded when the mailbox was made; empty
     // while it is, or when there is none to watch.
     QString failure() const { return m_failure; }
 
 signals:
-    // Another start of the same event asks this copy to bring its window forward.
-    void activationRequested();
+    // Another start of the same event asks this copy to bring its window forward, with the
+    // token of the latest request that held one, else empty.
+    void activationRequested(const QString& activationToken);
 
 private:
     void takeRequests();

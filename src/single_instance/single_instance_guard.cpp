@@ -93,7 +93,7 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::claim(std::chrono::millisecond
             return Outcome::Unguarded;
         if (request.isEmpty()) {
             m_lock.letHolderComeForward();
-            request = ActivationMailbox::leaveRequest(m_mailboxPath);
+            request = ActivationMailbox::leaveRequest(m_mailboxPath, m_activationToken);
         } else if (!QFileInfo::exists(request))
             return Outcome::HandedOver;
         if (deadline.hasExpired()) {

@@ -62,6 +62,10 @@ public:
     // taken, is held until the guard goes.
     Outcome claim(std::chrono::milliseconds patience = std::chrono::seconds(10));
 
+    // The token this start's launcher gave it to bring a window forward (Wayland's
+    // xdg-activation): a start that hands over passes it on with its request.
+    void setActivationToken(const QString& token) { m_activationToken = token; }
+
     // What the user is told of `outcome` for the event `settingsSection`, in the language
     // loaded at the time: why a start ends (HandedOver, NoAnswer), or that it runs unchecked
     // (Unguarded). Empty for First.
@@ -84,6 +88,7 @@ private:
     QString m_lockPath;
     QString m_mailboxPath;
     EventLock m_lock;
+    QString m_activationToken;
 };
 
 } // namespace tarrowby

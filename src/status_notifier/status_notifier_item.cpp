@@ -76,6 +76,14 @@ void StatusNotifierItem::watchShown(std::function<void()> changed)
 void StatusNotifierItem::setActions(std::function<void()> activate, QList<TrayMenuEntry> menu)
 {
     m_activate = std::move(activate);
+    // The menu answers its clicks later by itself; the token is dropped after each.
+    for (TrayMenuEntry& entry : menu) {
+        entry.action = [this, action = std::move(entry.action)] {
+            if (action)
+                action();
+            m_activationToken.clear();
+        };
+    }
     m_menu->setEntries(std::move(menu));
 }
 
@@ -112,15 +120,37 @@ QDBusObjectPath StatusNotifierItem::menu() const
 
 void StatusNotifierItem::Activate(int, int)
 {
-    if (m_activate)
-        QTimer::singleShot(0, this, m_activate);
+    answerClick(m_activate);
 }
 
-void StatusNotifierItem::SecondaryActivate(int, int) {}
+void StatusNotifierItem::SecondaryActivate(int, int)
+{
+    answerClick({});
+}
 
-void StatusNotifierItem::ContextMenu(int, int) {}
+void StatusNotifierItem::ContextMenu(int, int)
+{
+    answerClick({});
+}
 
-void StatusNotifierItem::Scroll(int, const QString&) {}
+void StatusNotifierItem::Scroll(int, const QString&)
+{
+    answerClick({});
+}
+
+void StatusNotifierItem::ProvideXdgActivationToken(const QString& token)
+{
+    m_activationToken = token;
+}
+
+void StatusNotifierItem::answerClick(const std::function<void()>& action)
+{
+    QTimer::singleShot(0, this, [this, action] {
+        if (action)
+            action();
+        m_activationToken.clear();
+    });
+}
 
 void StatusNotifierItem::watcherChanged(const QString& owner)
 {

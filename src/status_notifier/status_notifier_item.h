@@ -58,6 +58,7 @@ public:
     bool isShown() const override;
     void watchShown(std::function<void()> changed) override;
     void setActions(std::function<void()> activate, QList<TrayMenuEntry> menu) override;
+    QString activationToken() const override { return m_activationToken; }
     void setCountdown(const QString& countdown) override;
     void setIcon(const QIcon& icon) override;
     // The desktop's notification shows the message; the item has none of its own.
@@ -84,6 +85,8 @@ public slots:
     Q_SCRIPTABLE void SecondaryActivate(int x, int y);
     Q_SCRIPTABLE void ContextMenu(int x, int y);
     Q_SCRIPTABLE void Scroll(int delta, const QString& orientation);
+    // Given by the tray just before the click it comes with (KDE's and Ubuntu's trays do).
+    Q_SCRIPTABLE void ProvideXdgActivationToken(const QString& token);
 
 signals:
     Q_SCRIPTABLE void NewTitle();
@@ -94,6 +97,9 @@ signals:
 
 private:
     void watcherChanged(const QString& owner);
+    // Runs what a click does, later, when the tray has had its answer; the token given for
+    // the click goes with it.
+    void answerClick(const std::function<void()>& action);
     // Puts the item on the bus, once, and tells the watcher of it.
     void registerItem();
 
@@ -106,6 +112,7 @@ private:
     bool m_onBus = false;
     QString m_serviceName;
     QString m_label;
+    QString m_activationToken;
     QList<tarrowby::IconPixmap> m_pixmaps;
     std::function<void()> m_activate;
     std::function<void()> m_shownChanged;

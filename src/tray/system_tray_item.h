@@ -31,6 +31,8 @@ public:
     bool isShown() const override { return true; }
     void watchShown(std::function<void()>) override {}
     void setActions(std::function<void()> activate, QList<TrayMenuEntry> menu) override;
+    // Its trays, X11's and Windows', bring a window forward without one.
+    QString activationToken() const override { return {}; }
     void setCountdown(const QString& countdown) override;
     void setIcon(const QIcon& icon) override;
     void showMessage(const QString& title, const QString& text) override;

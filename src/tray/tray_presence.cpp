@@ -12,7 +12,7 @@
 namespace tarrowby {
 
 TrayPresence::TrayPresence(QObject* parent, TrayItem* desktopItem, TrayFactory createFallback,
-                           std::function<void()> restoreWindow, std::function<void()> quit)
+                           RestoreWindow restoreWindow, std::function<void()> quit)
     : QObject(parent)
     , m_desktopItem(desktopItem)
     , m_createFallback(std::move(createFallback))
@@ -85,13 +85,18 @@ void TrayPresence::followDesktop()
 
 void TrayPresence::fill(TrayItem& item)
 {
+    // The item keeps the action, and the action asks the item.
+    const auto restore = [this, clicked = &item] {
+        if (m_restoreWindow)
+            m_restoreWindow(clicked->activationToken());
+    };
     // TrayPresence is no Q_OBJECT: its words name their context themselves.
-    item.setActions(m_restoreWindow,
-                    {
-                        {QCoreApplication::translate("tarrowby::TrayPresence", "Show the Window"),
-                         m_restoreWindow},
-                        {QCoreApplication::translate("tarrowby::TrayPresence", "Quit"), m_quit},
-                    });
+    item.setActions(
+        restore,
+        {
+            {QCoreApplication::translate("tarrowby::TrayPresence", "Show the Window"), restore},
+            {QCoreApplication::translate("tarrowby::TrayPresence", "Quit"), m_quit},
+        });
     if (!m_countdown.isEmpty())
         item.setCountdown(m_countdown);
     if (m_hasIcon)

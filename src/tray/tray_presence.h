@@ -30,10 +30,13 @@ class TrayPresence : public QObject
 {
 public:
     using TrayFactory = std::function<std::unique_ptr<TrayItem>()>;
+    // Brings the window back, with the token the tray gave for the click (see
+    // TrayItem::activationToken()).
+    using RestoreWindow = std::function<void(const QString& activationToken)>;
 
     // `desktopItem` may be null, and `createFallback` may give null: no such tray here.
     TrayPresence(QObject* parent, TrayItem* desktopItem, TrayFactory createFallback,
-                 std::function<void()> restoreWindow, std::function<void()> quit);
+                 RestoreWindow restoreWindow, std::function<void()> quit);
     ~TrayPresence() override;
 
     void setCountdown(const QString& countdown);
@@ -54,7 +57,7 @@ private:
     TrayItem* m_desktopItem;
     TrayFactory m_createFallback;
     std::unique_ptr<TrayItem> m_fallback;
-    std::function<void()> m_restoreWindow;
+    RestoreWindow m_restoreWindow;
     std::function<void()> m_quit;
     QString m_countdown;
     QIcon m_plainIcon;

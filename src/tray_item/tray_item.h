@@ -35,6 +35,10 @@ public:
 
     // What a click on the item does, and the entries of its menu.
     virtual void setActions(std::function<void()> activate, QList<TrayMenuEntry> menu) = 0;
+    // The token the tray gave with the click being answered, with which the desktop lets that
+    // click bring a window forward (Wayland's xdg-activation): empty where the tray gives none.
+    // Good for that click alone.
+    virtual QString activationToken() const = 0;
     // The countdown: the item's tool tip, and its text beside the icon where the tray shows one.
     virtual void setCountdown(const QString& countdown) = 0;
     // The item shows from its first icon on.

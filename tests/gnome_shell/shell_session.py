@@ -17,6 +17,7 @@ the session closes.
 import ast
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -73,6 +74,28 @@ COUNT_LEFTOVERS = """(() => {
     return count + Object.keys(Main.panel.statusArea)
         .filter(role => role.startsWith(UUID)).length;
 })()"""
+
+# Clicks of a pointer of the test's own, which the shell takes for the user's: they reach the top
+# bar as real ones do, with the time that a tray needs to let a window come forward. The pointer
+# is made at the first click; the backend is the stage's from GNOME Shell 45 on.
+CLICK = """(() => {{
+    const Clutter = imports.gi.Clutter;
+    const GLib = imports.gi.GLib;
+    if (!globalThis.tarrowbyTestPointer) {{
+        const backend = global.stage.context?.get_backend() ?? Clutter.get_default_backend();
+        globalThis.tarrowbyTestPointer = backend.get_default_seat()
+            .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+    }}
+    const pointer = globalThis.tarrowbyTestPointer;
+    pointer.notify_absolute_motion(GLib.get_monotonic_time(), {x}, {y});
+    for (let i = 0; i < {count}; i++) {{
+        pointer.notify_button(GLib.get_monotonic_time(), {button}, Clutter.ButtonState.PRESSED);
+        pointer.notify_button(GLib.get_monotonic_time(), {button}, Clutter.ButtonState.RELEASED);
+    }}
+    return true;
+}})()"""
+PRIMARY_BUTTON = 1
+SECONDARY_BUTTON = 3
 
 
 def children_of(pid):
@@ -299,6 +322,11 @@ class ShellSession:
         self.run(["gnome-extensions", "disable", self.uuid])
         self.wait_for_state(DISABLED)
 
+    def click(self, point, button=PRIMARY_BUTTON, count=1):
+        """Clicks at point, (x, y) on the stage, count times in a row (2: a double-click)."""
+        x, y = point
+        self.eval(CLICK.format(x=float(x), y=float(y), button=button, count=count))
+
     def top_bar(self):
         """{role: {"line": the countdown label's text, "menu": the visible menu texts}}."""
         return self.eval(READ_TOP_BAR)
@@ -351,10 +379,11 @@ class ShellSession:
     def log(self):
         return e2e.read_text(os.path.join(self.root, "gnome-shell.log")) or ""
 
-    def check_no_errors(self):
+    def check_no_errors(self, known=None):
         """Nothing of the extension's in the shell's log of errors: a callback left behind by
-        a disabled extension shows up there, if nowhere else."""
-        log = self.log()
+        a disabled extension shows up there, if nowhere else. known: a pattern of errors that
+        are the extension's own fault (one not ours), left out."""
+        log = re.sub(known, "", self.log()) if known else self.log()
         assert "JS ERROR" not in log and f"/{self.uuid}/" not in log, (
             "the shell logged errors of the extension")
 

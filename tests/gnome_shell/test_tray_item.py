@@ -29,6 +29,16 @@ UUID = "ubuntu-appindicators@ubuntu.com"
 WATCHER = "org.kde.StatusNotifierWatcher"
 # The session speaks English.
 MENU = ["Show the Window", "Quit"]
+# Errors the AppIndicator extension logs through faults of its own, which any item whose text
+# changes brings out now and then: version 46 (Debian 12), turned off within a tenth of a second
+# of an item's signal, leaves the wait for the next one cancelled and unhandled; version 59
+# (Debian 13) fails on a signal of an item whose proxy it is still setting up, as its own
+# cancellable is made only afterwards. Version 66 (Debian testing) has neither.
+EXTENSION_FAULTS = re.compile(
+    r"[^\n]*JS ERROR: Gio\.IOErrorEnum: Promise cancelled\n(?:[^\n]+\n)*?disable@[^\n]*\n"
+    r"(?:[^\n]+\n)*"
+    r"|[^\n]*Error while processing signal '\w+': Error: Invalid value 'undefined' for property "
+    r"parent in object initializer\.\n\s*Stack trace:\n(?:  [^\n]*\n)*")
 # Label signals counted, one a second at most: about half a minute.
 LABELS_COUNTED = 30
 # The programs' windows in the shell itself, as on a Wayland desktop: there Qt could put a tray
@@ -36,9 +46,8 @@ LABELS_COUNTED = 30
 ON_THE_SHELLS_DISPLAY = {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "wayland-0"}
 
 # Every tray item the extension shows, by its status-area role: the texts beside its icon and
-# its menu's entries. Main is in Eval's scope from GNOME Shell 45 on, imports.ui.main before.
+# its menu's entries.
 READ_ITEMS = """(() => {
-    const main = typeof Main !== 'undefined' ? Main : imports.ui.main;
     const St = imports.gi.St;
     const texts = (actor, found) => {
         if (actor instanceof St.Label && actor.visible && actor.text)
@@ -48,7 +57,7 @@ READ_ITEMS = """(() => {
         return found;
     };
     const items = {};
-    for (const [role, indicator] of Object.entries(main.panel.statusArea)) {
+    for (const [role, indicator] of Object.entries(Main.panel.statusArea)) {
         if (!role.startsWith('appindicator-') || !indicator)
             continue;
         items[role] = {
@@ -60,18 +69,22 @@ READ_ITEMS = """(() => {
     return items;
 })()"""
 
-# Picks a menu entry as a click does. Outside a real click there may be no current event to
-# pass on, and then the entry's own click goes to the item directly.
-PICK = """(() => {{
-    const main = typeof Main !== 'undefined' ? Main : imports.ui.main;
-    const item = main.panel.statusArea[{role!r}].menu._getMenuItems()
-        .find(entry => entry.label?.text === {text!r});
-    const event = imports.gi.Clutter.get_current_event();
-    if (event)
-        item.activate(event);
-    else
-        item._dbusItem.handleEvent('clicked', new imports.gi.GLib.Variant('i', 0), 0);
-    return true;
+# Where an item and its menu's entries are on the stage (their centres), and whether the menu
+# is open.
+WHERE = """(() => {{
+    const centre = actor => {{
+        const [x, y] = actor.get_transformed_position();
+        const [width, height] = actor.get_transformed_size();
+        return [x + width / 2, y + height / 2];
+    }};
+    const indicator = Main.panel.statusArea[{role!r}];
+    return {{
+        item: centre(indicator),
+        open: indicator.menu.isOpen,
+        entries: Object.fromEntries(indicator.menu._getMenuItems()
+            .filter(entry => entry.visible && entry.label?.text)
+            .map(entry => [entry.label.text, centre(entry)])),
+    }};
 }})()"""
 
 
@@ -195,8 +208,29 @@ def check_signal_rate(session, seconds_program, days_program, log):
     assert in_days not in members, f"the countdown in days alone sent signals: {members}"
 
 
+def where(session, role):
+    return session.eval(WHERE.format(role=role))
+
+
+def double_click(session, role):
+    """Double-clicks the item, which activates it where it has a menu."""
+    session.click(where(session, role)["item"], count=2)
+
+
 def pick(session, role, text):
-    session.eval(PICK.format(role=role, text=text))
+    """Picks a menu entry as the user does: a right click on the item opens its menu, unless it
+    is open, and a click on the entry, once the menu stands still, picks it."""
+    if not where(session, role)["open"]:
+        session.click(where(session, role)["item"], shell_session.SECONDARY_BUTTON)
+    last = [None]
+
+    def settled():
+        now = where(session, role)
+        found = now["entries"].get(text) if now["open"] else None
+        settled_at = found if found and found == last[0] else None
+        last[0] = found
+        return settled_at
+    session.click(e2e.wait_for(f"the menu entry {text!r} to stand still", settled))
 
 
 def test(program):
@@ -250,7 +284,7 @@ def test(program):
         assert status == 0, f"the program ended with status {status} after Quit"
         e2e.wait_for("the item to go with the program", lambda: not session.eval(READ_ITEMS))
         assert unique_name(session, seconds_program) not in registered_items(session)
-        session.check_no_errors()
+        session.check_no_errors(EXTENSION_FAULTS)
 
 
 if __name__ == "__main__":

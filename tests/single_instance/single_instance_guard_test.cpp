@@ -116,9 +116,10 @@ void SingleInstanceGuardTest::laterStartsAreHandedOver()
         std::atomic<int> outcome = -1;
         std::thread thread;
     };
-    const auto startLater = [&](LaterStart& start) {
-        start.thread = std::thread([&] {
+    const auto startLater = [&](LaterStart& start, const QString& activationToken = {}) {
+        start.thread = std::thread([&, activationToken] {
             SingleInstanceGuard guard(settings, runtime);
+            guard.setActivationToken(activationToken);
             start.outcome = int(guard.claim(5s));
         });
     };
@@ -138,12 +139,16 @@ void SingleInstanceGuardTest::laterStartsAreHandedOver()
     QSignalSpy asked(&mailbox, &ActivationMailbox::activationRequested);
     QCOMPARE(outcomeOf(second), SingleInstanceGuard::Outcome::HandedOver);
     QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.last().at(0).toString(), QString());
 
-    // Once it watches, every start is answered as it comes.
+    // Once it watches, every start is answered as it comes, with the token its launcher gave
+    // it, and nothing is left behind.
     LaterStart third;
-    startLater(third);
+    const QString token = QStringLiteral("a1b2c3d4-launcher-token");
+    startLater(third, token);
     QCOMPARE(outcomeOf(third), SingleInstanceGuard::Outcome::HandedOver);
     QCOMPARE(asked.count(), 2);
+    QCOMPARE(asked.last().at(0).toString(), token);
     QVERIFY(QDir(first.mailboxPath()).isEmpty());
 
     // Another event runs beside it.

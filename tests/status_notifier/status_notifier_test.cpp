@@ -42,6 +42,8 @@ private slots:
     void iconPixmaps();
     void menuLayout();
     void menuEvents();
+    void activationTokenGoesWithItsClick_data();
+    void activationTokenGoesWithItsClick();
     void itemWithoutABus();
 };
 
@@ -158,6 +160,44 @@ void StatusNotifierTest::menuEvents()
     // Not at once: the tray gets its answer before Quit ends the program.
     QVERIFY(picked.isEmpty());
     QTRY_COMPARE(picked, QStringList{QStringLiteral("quit")});
+}
+
+void StatusNotifierTest::activationTokenGoesWithItsClick_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<bool>("middleClickBetween");
+    QTest::addColumn<QString>("seen");
+
+    const QString token = QStringLiteral("token-of-the-click");
+    QTest::newRow("click on the item") << false << false << token;
+    QTest::newRow("menu entry") << true << false << token;
+    // The token was for the middle click, which does nothing: the next click has none.
+    QTest::newRow("after a middle click") << false << true << QString();
+}
+
+void StatusNotifierTest::activationTokenGoesWithItsClick()
+{
+    QFETCH(bool, fromMenu);
+    QFETCH(bool, middleClickBetween);
+    QFETCH(QString, seen);
+    StatusNotifierItem item(QStringLiteral("org.example.Tarrowby"), QStringLiteral("Tarrowby"));
+    QStringList tokens;
+    const auto restore = [&] { tokens << item.activationToken(); };
+    item.setActions(restore, {{QStringLiteral("Show the Window"), restore}});
+
+    // As the tray calls them: the token first, then the click.
+    item.ProvideXdgActivationToken(QStringLiteral("token-of-the-click"));
+    if (middleClickBetween) {
+        item.SecondaryActivate(0, 0);
+        QTRY_VERIFY(item.activationToken().isEmpty());
+    }
+    if (fromMenu)
+        item.findChild<DBusMenu*>()->Event(1, QStringLiteral("clicked"), QDBusVariant(0), 0);
+    else
+        item.Activate(0, 0);
+    QTRY_COMPARE(tokens, QStringList{seen});
+    // Good for that click alone.
+    QVERIFY(item.activationToken().isEmpty());
 }
 
 void StatusNotifierTest::itemWithoutABus()

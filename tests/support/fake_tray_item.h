@@ -26,6 +26,7 @@ public:
         activate = std::move(activateItem);
         menu = std::move(entries);
     }
+    QString activationToken() const override { return token; }
     void setCountdown(const QString& text) override { countdowns.append(text); }
     void setIcon(const QIcon& icon) override { icons.append(icon); }
     void showMessage(const QString& title, const QString& text) override
@@ -53,6 +54,7 @@ public:
     std::function<void()> shownChanged;
     std::function<void()> activate;
     QList<TrayMenuEntry> menu;
+    QString token;
     QStringList countdowns;
     QList<QIcon> icons;
     QStringList messages;

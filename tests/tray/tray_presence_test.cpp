@@ -57,7 +57,7 @@ void TrayPresenceTest::desktopItemAloneWhileItsTrayShowsIt()
 {
     FakeTrayItem desktop;
     int made = 0;
-    int restored = 0;
+    QStringList restored;
     int quit = 0;
     TrayPresence presence(
         nullptr, &desktop,
@@ -65,7 +65,7 @@ void TrayPresenceTest::desktopItemAloneWhileItsTrayShowsIt()
             ++made;
             return nullptr;
         },
-        [&restored] { ++restored; }, [&quit] { ++quit; });
+        [&restored](const QString& token) { restored << token; }, [&quit] { ++quit; });
     presence.setIcon(plainIcon());
     presence.setCountdown(QStringLiteral("3 Days To Go!"));
     presence.setCountdown(QStringLiteral("3 Days To Go!"));
@@ -76,9 +76,11 @@ void TrayPresenceTest::desktopItemAloneWhileItsTrayShowsIt()
     QCOMPARE(desktop.icons.size(), 1);
     QCOMPARE(desktop.messages, QStringList{QStringLiteral("Here\nnow")});
     QCOMPARE(desktop.menuTexts(), MenuTexts);
+    // The window comes back with the token the tray gave for each click.
     desktop.activate();
+    desktop.token = QStringLiteral("token-of-the-click");
     desktop.menu.at(0).action();
-    QCOMPARE(restored, 2);
+    QCOMPARE(restored, (QStringList{QString(), QStringLiteral("token-of-the-click")}));
     desktop.menu.at(1).action();
     QCOMPARE(quit, 1);
 }
