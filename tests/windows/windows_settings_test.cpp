@@ -8,9 +8,11 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_location.h"
 #include "settings/settings_store.h"
+#include "settings/settings_watcher.h"
 #include "support/fake_clock.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cwchar>
@@ -67,6 +69,7 @@ private slots:
     void savedAsStringsUnderTheProgramsKey();
     void readBackAsSaved();
     void deleteRemovesTheKey();
+    void watcherSeesChangesBelowTheProgramsKey();
 
 private:
     EventRecord record() const;
@@ -169,6 +172,29 @@ void WindowsSettingsTest::deleteRemovesTheKey()
     EventRecord next;
     next.SettingsSection = m_section;
     QCOMPARE(store.LoadStoredEvent(next), SettingsStore::StoredEvent::None);
+}
+
+void WindowsSettingsTest::watcherSeesChangesBelowTheProgramsKey()
+{
+    // What --watch hears of the window's saves, and of a reset and a first run after it.
+    SettingsStore store(NativeSettingsLocation(), m_clock, m_locale);
+    QVERIFY(store.SaveSettings(record()));
+    SettingsWatcher watcher(NativeSettingsLocation()(m_section)->fileName());
+    QVERIFY(watcher.isWatching());
+    QSignalSpy changed(&watcher, &SettingsWatcher::changed);
+
+    EventRecord later = record();
+    later.EventDate = at(2028, 1, 1);
+    QVERIFY(store.SaveSettings(later));
+    QTRY_VERIFY(changed.count() > 0);
+
+    changed.clear();
+    QVERIFY(store.DeleteSettings(later));
+    QTRY_VERIFY(changed.count() > 0);
+
+    changed.clear();
+    QVERIFY(store.SaveSettings(record()));
+    QTRY_VERIFY(changed.count() > 0);
 }
 
 QTEST_GUILESS_MAIN(WindowsSettingsTest)
