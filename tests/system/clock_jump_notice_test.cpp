@@ -25,6 +25,12 @@ void ClockJumpNoticeTest::tellsOfTheClockSetAndOfAResume()
     int jumps = 0;
     const ClockJumpNotice notice([&jumps] { ++jumps; });
 #if defined(Q_OS_WIN)
+    // Wine without a display has no window system, and so no top-level window of any kind.
+    const HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+    if (probe == nullptr)
+        QSKIP("no top-level window can be made here");
+    DestroyWindow(probe);
     QVERIFY(notice.isWatching());
     // What Windows broadcasts when the system time is set, and when the machine resumes.
     DWORD_PTR answer = 0;
