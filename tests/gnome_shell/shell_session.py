@@ -75,22 +75,32 @@ COUNT_LEFTOVERS = """(() => {
         .filter(role => role.startsWith(UUID)).length;
 })()"""
 
-# Clicks of a pointer of the test's own, which the shell takes for the user's: they reach the top
-# bar as real ones do, with the time that a tray needs to let a window come forward. The pointer
-# is made at the first click; the backend is the stage's from GNOME Shell 45 on.
-CLICK = """(() => {{
+# A pointer of the test's own, which the shell takes for the user's: its clicks reach the top bar
+# as real ones do, with the time that a tray needs to let a window come forward. It is made at
+# the first move (the backend is the stage's from GNOME Shell 45 on), and moved to where it is
+# wanted until the shell has it there: the shell takes a new pointer's first moves a moment later
+# than it is made, and drops them until then. Each move answers where the shell has the pointer.
+MOVE_POINTER = """(() => {{
     const Clutter = imports.gi.Clutter;
-    const GLib = imports.gi.GLib;
     if (!globalThis.tarrowbyTestPointer) {{
         const backend = global.stage.context?.get_backend() ?? Clutter.get_default_backend();
         globalThis.tarrowbyTestPointer = backend.get_default_seat()
             .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
     }}
-    const pointer = globalThis.tarrowbyTestPointer;
-    pointer.notify_absolute_motion(GLib.get_monotonic_time(), {x}, {y});
+    const [x, y] = global.get_pointer();
+    if (x !== {x} || y !== {y}) {{
+        globalThis.tarrowbyTestPointer.notify_absolute_motion(
+            imports.gi.GLib.get_monotonic_time(), {x}, {y});
+    }}
+    return [x, y];
+}})()"""
+CLICK = """(() => {{
+    const pressed = imports.gi.Clutter.ButtonState.PRESSED;
+    const released = imports.gi.Clutter.ButtonState.RELEASED;
+    const now = () => imports.gi.GLib.get_monotonic_time();
     for (let i = 0; i < {count}; i++) {{
-        pointer.notify_button(GLib.get_monotonic_time(), {button}, Clutter.ButtonState.PRESSED);
-        pointer.notify_button(GLib.get_monotonic_time(), {button}, Clutter.ButtonState.RELEASED);
+        globalThis.tarrowbyTestPointer.notify_button(now(), {button}, pressed);
+        globalThis.tarrowbyTestPointer.notify_button(now(), {button}, released);
     }}
     return true;
 }})()"""
@@ -324,8 +334,10 @@ class ShellSession:
 
     def click(self, point, button=PRIMARY_BUTTON, count=1):
         """Clicks at point, (x, y) on the stage, count times in a row (2: a double-click)."""
-        x, y = point
-        self.eval(CLICK.format(x=float(x), y=float(y), button=button, count=count))
+        x, y = (round(value) for value in point)
+        e2e.wait_for(f"the pointer at {x}, {y}",
+                     lambda: self.eval(MOVE_POINTER.format(x=x, y=y)) == [x, y], interval=0.1)
+        self.eval(CLICK.format(button=button, count=count))
 
     def top_bar(self):
         """{role: {"line": the countdown label's text, "menu": the visible menu texts}}."""

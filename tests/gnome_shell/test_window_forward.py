@@ -25,14 +25,19 @@ from shell_session import ShellSession, e2e
 from test_tray_item import (EXTENSION_FAULTS, ON_THE_SHELLS_DISPLAY, UUID, WATCHER, double_click,
                             item_of, name_owner, pick, wait_for_print_line)
 
-# The program's windows as the shell has them.
-WINDOWS = """(() => global.get_window_actors().map(actor => actor.meta_window)
-    .filter(window => window.get_pid() === {pid})
-    .map(window => ({{
-        minimised: window.minimized,
-        focused: window.has_focus(),
-        size: [window.get_frame_rect().width, window.get_frame_rect().height],
-    }})))()"""
+# The program's windows as the shell has them. A window shown afresh is on the screen once it has
+# a size, which its first picture gives it.
+WINDOWS = """(() => global.get_window_actors()
+    .filter(actor => actor.meta_window.get_pid() === {pid})
+    .map(actor => {{
+        const frame = actor.meta_window.get_frame_rect();
+        return {{
+            minimised: actor.meta_window.minimized,
+            onScreen: actor.visible && frame.width > 0 && frame.height > 0,
+            focused: actor.meta_window.has_focus(),
+            size: [frame.width, frame.height],
+        }};
+    }}))()"""
 
 MINIMISE = """(() => {{
     global.get_window_actors().map(actor => actor.meta_window)
@@ -70,12 +75,18 @@ def minimise(session, program):
 
 
 def check_in_front(session, program, size, how, focused=True):
-    """Waits for the window to be back from its minimised state, with the focus unless the
-    compositor was given no token for it, and at its size."""
+    """Waits for the window to be back on the screen from its minimised state, with the focus
+    unless the compositor was given no token for it, and at its size."""
+    seen = []
+
     def back():
-        window = window_of(session, program)
-        return window if not window["minimised"] and (window["focused"] or not focused) else None
-    window = e2e.wait_for(f"the window back in front after {how}", back)
+        seen.append(window_of(session, program))
+        shown = seen[-1]["onScreen"] and not seen[-1]["minimised"]
+        return seen[-1] if shown and (seen[-1]["focused"] or not focused) else None
+    try:
+        window = e2e.wait_for(f"the window back in front after {how}", back)
+    except AssertionError as error:
+        raise AssertionError(f"{error}; the window: {seen[-1]}") from None
     assert window["size"] == size, f"the window's size was {size}, after {how} {window['size']}"
     print(f"{how}: {window}")
 
@@ -112,7 +123,7 @@ def test(program):
         check_in_front(session, running, size, "a later start from a terminal", focused=False)
 
         minimise(session, running)
-        session.eval(LAUNCH.format(command=json.dumps(shlex.quote(program)),
+        session.eval(LAUNCH.format(command=json.dumps(shlex.quote(session.program)),
                                    environment=json.dumps(ON_THE_SHELLS_DISPLAY)))
         check_in_front(session, running, size, "a later start from the shell's launcher")
 
