@@ -37,11 +37,9 @@ void BringForward(QWidget& window, const QString& activationToken)
             return;
         qunsetenv(TokenVariable);
     }
-    if (window.isActiveWindow()) {
-        showInFront(window);
-        return;
-    }
-    // A window mapped afresh keeps its size; where it goes was always the compositor's choice.
+    // Even a window Qt still counts as active may have been minimised since: Wayland tells a
+    // program nothing of that, and the focus it loses may reach it only later. So it is mapped
+    // afresh, which keeps its size; where it goes was always the compositor's choice.
     // Asked for nothing more: without a token Qt could only say that Wayland does not activate.
     window.hide();
     window.showNormal();
