@@ -7,8 +7,8 @@
 # Installs what is missing, builds Tarrowby with its tests into build/ and runs every test; then
 # does the same in build-asan/ under the sanitizers, with a short run of each fuzz target; then
 # builds, tests and packages it on Debian 13 and Debian testing, each in a chroot of its own
-# packages (scripts/release-test.sh), into build-trixie/ and build-forky/; then cross-builds for
-# Windows into build-windows/ and runs the Windows tests under Wine.
+# packages (scripts/release-test.sh), into build-trixie/ and build-forky/, while it cross-builds
+# for Windows into build-windows/ and runs the Windows tests under Wine.
 #
 # What only a first run on a machine does goes on in the background from the start: Qt for
 # Windows is compiled (about half an hour) while the chroots are downloaded, both kept in
@@ -117,7 +117,10 @@ ctest --test-dir build --output-on-failure --timeout 600
 # The same suite again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, plus
 # a short run of each fuzz target (labelled "fuzz").
 phase "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
+# At -O1 with line tables alone, as the sanitizers' authors advise: the reports keep their files and
+# lines, and the compiler does a third less work than for full debug information.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
     -DTARROWBY_SANITIZE=ON -DTARROWBY_FUZZ=ON
 cmake --build build-asan --parallel
 
@@ -136,29 +139,27 @@ echo "== Fuzz runs"
 sed -n -E 's/^[0-9]+\/[0-9]+ Test: (.*fuzzer)$/\1/p; s/^(Done [0-9]+ runs in [0-9]+ second\(s\))$/  \1/p' \
     build-asan/Testing/Temporary/LastTest.log
 
-# Debian 13 and testing, each in its chroot, side by side: their tests mostly wait (for a shell,
-# a window, a second to pass), which the other's build fills. Before Windows, so that Qt for
-# Windows, still compiling on a first run, fills that time as well.
+# Debian 13 and testing, each in its chroot, side by side, in the background: their tests mostly
+# wait (for a shell, a window, a second to pass), which the other's build fills, and so does
+# Qt for Windows, still compiling on a first run, and then the Windows build and its tests.
 phase "Waiting for the Debian 13 and testing chroots"
 await "Debian 13 chroot" "$logs/trixie.log" "$trixie_job"
 await "Debian testing chroot" "$logs/forky.log" "$forky_job"
-phase "Debian 13 and testing: builds, tests and packages"
-release_jobs=()
 releases=(trixie forky)
+release_jobs=()
 for release in "${releases[@]}"; do
-    (scripts/release-test.sh "$release" 2>&1 | sed -u "s/^/$release: /") &
+    (
+        begun=$SECONDS
+        set +e
+        scripts/release-test.sh "$release" 2>&1 | sed -u "s/^/$release: /"
+        status=${PIPESTATUS[0]}
+        echo "$(clock $((SECONDS - begun)))" >"$logs/$release.time"
+        exit "$status"
+    ) &
     release_jobs+=($!)
     jobs_running+=($!)
+    echo "== In the background: Debian $release: build, tests and packages"
 done
-failed=()
-for index in "${!releases[@]}"; do
-    wait "${release_jobs[$index]}" || failed+=("${releases[$index]}")
-    forget "${release_jobs[$index]}"
-done
-if ((${#failed[@]} > 0)); then
-    echo "FAILED: Debian ${failed[*]} (the lines that start with its name)"
-    exit 1
-fi
 
 # Windows, from this machine, with the Qt for Windows built above: the program, its zip and the
 # tests are cross-built, and the tests run under Wine.
@@ -166,6 +167,19 @@ phase "Waiting for Qt for Windows"
 await "Qt for Windows" "$logs/qt.log" "$qt_job"
 phase "Build and test for Windows"
 scripts/windows-build.sh --test
+
+phase "Waiting for Debian 13 and testing"
+failed=()
+for index in "${!releases[@]}"; do
+    wait "${release_jobs[$index]}" || failed+=("${releases[$index]}")
+    forget "${release_jobs[$index]}"
+    timings+=("$(printf '%7s  %s' "$(cat "$logs/${releases[$index]}.time" 2>/dev/null)" \
+        "Debian ${releases[$index]}: build, tests and packages (background)")")
+done
+if ((${#failed[@]} > 0)); then
+    echo "FAILED: Debian ${failed[*]} (the lines that start with its name)"
+    exit 1
+fi
 
 phase
 echo "== Times (minutes:seconds)"

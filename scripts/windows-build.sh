@@ -33,7 +33,9 @@ qt_prefix="$(nice scripts/windows/build-qt.sh | tail -n 1)"
 echo "== Cross-build for Windows with Qt from $qt_prefix"
 # Qt's own wrapper finds the Windows Qt, loads this checkout's MinGW toolchain file, and takes
 # moc, rcc, uic and the Linguist tools from the host's Qt of the same version.
-"$qt_prefix/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Optimised as a release is, without the debug information that the packages leave out anyway.
+"$qt_prefix/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/scripts/windows/mingw-toolchain.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DTARROWBY_BUILD_BENCHMARKS=OFF
