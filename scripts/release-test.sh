@@ -33,13 +33,13 @@ scripts/debian-release.sh prepare "$release" >/dev/null
 
 echo "== Debian $release: build"
 # Optimised as Debian builds its packages (-O2) and without debug information, which takes a
-# quarter of the compiler's time; the packages are made from this build. At low priority, so that
-# tests running beside it keep their pace.
+# quarter of the compiler's time; the packages are made from this build. At the lowest priority,
+# so that tests running beside it keep their pace, and so does a Qt for Windows still compiling.
 "${in_release[@]}" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DTARROWBY_BUILD_BENCHMARKS=OFF >/dev/null
-"${in_release[@]}" nice cmake --build "$build" --parallel
+"${in_release[@]}" nice -n 19 cmake --build "$build" --parallel
 
 echo "== Debian $release: tests"
 "${in_release[@]}" ctest --test-dir "$build" --output-on-failure --timeout 600

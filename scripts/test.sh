@@ -54,14 +54,14 @@ phase() {
     fi
 }
 
-# background NAME LOG COMMAND...: COMMAND runs in the background, at the lowest priority, which
-# leaves the foreground's builds and tests their pace.
+# background NAME LOG NICENESS COMMAND...: COMMAND runs in the background at a lower priority,
+# which leaves the foreground's builds and tests their pace.
 background() {
-    local name="$1" log="$2"
-    shift 2
+    local name="$1" log="$2" niceness="$3"
+    shift 3
     (
         begun=$SECONDS
-        nice -n 19 "$@" >"$log" 2>&1
+        nice -n "$niceness" "$@" >"$log" 2>&1
         echo "$name: ready after $(clock $((SECONDS - begun)))" >>"$log"
     ) &
     jobs_running+=($!)
@@ -94,11 +94,15 @@ await() {
 phase "Packages for the tests and the Windows build"
 scripts/install-deps.sh test windows
 
-background "Qt for Windows" "$logs/qt.log" scripts/windows/build-qt.sh
+# Qt for Windows is the longest task on a first run, and what the Windows part waits for: below
+# the foreground's builds and tests (a tenth of their share of the processor), but above the
+# chroots' and the releases' builds, so that it ends in time for the Windows tests to run while
+# the releases' tests do, both mostly waiting.
+background "Qt for Windows" "$logs/qt.log" 10 scripts/windows/build-qt.sh
 qt_job=$!
-background "Debian 13 chroot" "$logs/trixie.log" scripts/debian-release.sh prepare trixie
+background "Debian 13 chroot" "$logs/trixie.log" 19 scripts/debian-release.sh prepare trixie
 trixie_job=$!
-background "Debian testing chroot" "$logs/forky.log" scripts/debian-release.sh prepare forky
+background "Debian testing chroot" "$logs/forky.log" 19 scripts/debian-release.sh prepare forky
 forky_job=$!
 
 # Every build here keeps its compiler's results in ~/.cache/tarrowby, for the next run, in
