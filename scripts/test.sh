@@ -24,6 +24,12 @@ set -m
 started=$SECONDS
 logs="$(mktemp -d)"
 jobs_running=()
+sudo_cmd=()
+if [[ "$(id -u)" != 0 ]]; then
+    sudo_cmd=(sudo -n)
+fi
+huge_pages=/sys/kernel/mm/transparent_hugepage/enabled
+huge_pages_before=""
 cleanup() {
     local job
     for job in "${jobs_running[@]}"; do
@@ -31,6 +37,9 @@ cleanup() {
     done
     wait 2>/dev/null || true
     rm -rf "$logs"
+    if [[ -n "$huge_pages_before" ]]; then
+        echo "$huge_pages_before" | "${sudo_cmd[@]}" tee "$huge_pages" >/dev/null 2>&1 || true
+    fi
 }
 trap cleanup EXIT
 trap 'exit 130' INT
@@ -93,6 +102,15 @@ await() {
 
 phase "Packages for the tests and the Windows build"
 scripts/install-deps.sh test windows
+
+# The compilers take their memory in small pieces, each of which costs a virtual machine a fault
+# in its kernel: with transparent huge pages for every process, not only those that ask, a first
+# run's compiling takes about a tenth less time. Put back as it was when the run ends.
+current="$(sed -n 's/.*\[\(.*\)\].*/\1/p' "$huge_pages" 2>/dev/null || true)"
+if [[ -n "$current" && "$current" != always ]] &&
+    echo always | "${sudo_cmd[@]}" tee "$huge_pages" >/dev/null 2>&1; then
+    huge_pages_before="$current"
+fi
 
 # Qt for Windows is the longest task on a first run, and what the Windows part waits for: below
 # the foreground's builds and tests (a tenth of their share of the processor), but above the

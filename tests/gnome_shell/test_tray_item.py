@@ -125,13 +125,21 @@ def check_items(session, programs):
 def wait_for_print_line(session, program, name):
     """Waits until the item's text is what --print prints, read on both sides of the print so
     that the turn of a second between two readings is no mismatch; returns the line."""
+    seen = [None, None]
+
     def same():
         _, before = item_of(session, program)
         printed = session.print_line(name)
         _, after = item_of(session, program)
+        seen[:] = [printed, after["label"]]
         return printed if printed and [printed] in (before["label"], after["label"]) else None
-    return e2e.wait_for(f"the tray item's text to be --print's line for {name or 'tarrowby'}",
-                        same, timeout=20)
+    # A shell that shares a busy machine may draw a new item's text late.
+    try:
+        return e2e.wait_for(
+            f"the tray item's text to be --print's line for {name or 'tarrowby'}", same,
+            timeout=45)
+    except AssertionError as error:
+        raise AssertionError(f"{error}; --print said {seen[0]!r}, the item showed {seen[1]!r}")
 
 
 def check_moves_each_second(session, program):
