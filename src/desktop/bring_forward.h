@@ -18,7 +18,7 @@ namespace tarrowby {
 // Wayland tells a program nothing of its window being minimised, and has no request to undo it:
 // Qt takes a minimised window for a normal one, and showing it normal does nothing. Activated
 // with a token the compositor brings the window back itself; without one the window is mapped
-// afresh, which shows it in the normal state, unless it is in front already.
+// afresh, which shows it in the normal state.
 void BringForward(QWidget& window, const QString& activationToken);
 
 } // namespace tarrowby

@@ -142,6 +142,16 @@ def wait_for_print_line(session, program, name):
         raise AssertionError(f"{error}; --print said {seen[0]!r}, the item showed {seen[1]!r}")
 
 
+def quit_from_menu(session, role, program):
+    """The item's Quit ends the program, with status 0."""
+    pick(session, role, "Quit")
+    try:
+        status = program.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("Quit did not end the program")
+    assert status == 0, f"the program ended with status {status} after Quit"
+
+
 def check_moves_each_second(session, program):
     seen = []
 
@@ -284,12 +294,7 @@ def test(program):
         check_items(session, [seconds_program])
 
         role, _ = item_of(session, seconds_program)
-        pick(session, role, "Quit")
-        try:
-            status = seconds_program.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            raise AssertionError("Quit did not end the program")
-        assert status == 0, f"the program ended with status {status} after Quit"
+        quit_from_menu(session, role, seconds_program)
         e2e.wait_for("the item to go with the program", lambda: not session.eval(READ_ITEMS))
         assert unique_name(session, seconds_program) not in registered_items(session)
         session.check_no_errors(EXTENSION_FAULTS)

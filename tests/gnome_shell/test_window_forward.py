@@ -23,7 +23,8 @@ from datetime import datetime, timedelta, timezone
 import shell_session
 from shell_session import ShellSession, e2e
 from test_tray_item import (EXTENSION_FAULTS, ON_THE_SHELLS_DISPLAY, UUID, WATCHER, double_click,
-                            item_of, name_owner, pick, wait_for_print_line)
+                            item_of, name_owner, pick, quit_from_menu,
+                            wait_for_print_line)
 
 # The program's windows as the shell has them. A window shown afresh is on the screen once it has
 # a size, which its first picture gives it.
@@ -127,12 +128,7 @@ def test(program):
                                    environment=json.dumps(ON_THE_SHELLS_DISPLAY)))
         check_in_front(session, running, size, "a later start from the shell's launcher")
 
-        pick(session, role, "Quit")
-        try:
-            status = running.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            raise AssertionError("Quit did not end the program")
-        assert status == 0, f"the program ended with status {status} after Quit"
+        quit_from_menu(session, role, running)
         session.check_no_errors(EXTENSION_FAULTS)
 
 
