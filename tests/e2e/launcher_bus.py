@@ -72,8 +72,11 @@ class LauncherBus:
     def updates(self):
         """Every Update signal so far, in the order the bus delivered them."""
         blocks = re.split(r"^(?=\S)", self._log(), flags=re.M)
+        # The monitor may be caught between the header line and the body of a signal; an
+        # Update always ends with its closed a{sv}, so a block without it is still being written.
         return [Update(block) for block in blocks
-                if block.startswith("signal ") and "member=Update" in block.splitlines()[0]]
+                if block.startswith("signal ") and "member=Update" in block.splitlines()[0]
+                and re.search(r"^\s*\]\s*$", block, re.M)]
 
     def query(self, destination, path):
         """The properties a dock starting now would learn from the entry's Query method, each as

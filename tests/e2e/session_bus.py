@@ -117,6 +117,9 @@ class SessionBus:
         for block in re.split(r"^(?=method call )", text, flags=re.M):
             if not block.startswith("method call ") or "destination=org.freedesktop.DBus" in block:
                 continue
+            # The recorder may be caught in the middle of a call; the expiry time ends each one.
+            if not re.search(r"^\s*\]\s*\n\s*int32 -?\d+\n", block, re.M):
+                continue
             found.append(_parse_notify(block))
         return found
 

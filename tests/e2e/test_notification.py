@@ -57,7 +57,7 @@ def test(session):
     store_event(session, "party")
     program = session.start(link(session, "party"), clock="2026-12-31 22:59:57", moving=True)
     counted_past(program, 3)
-    shown = bus.notifications()
+    shown = e2e.wait_for("the notification recorded", bus.notifications)
     assert len(shown) == 1, f"notifications: {shown}"
     note = shown[0]
     assert note.app_name == "Tarrowby", note
