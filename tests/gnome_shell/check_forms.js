@@ -90,6 +90,16 @@ async function checkExtension() {
         check(Object.hasOwn(TarrowbyExtension.prototype, method),
             `the extension has no ${method}()`);
     }
+
+    // A name that `tarrowby --name` takes goes into the menu's words as it is, even one that
+    // looks like a pattern or a placeholder.
+    const {StateTexts} = await import(dir.get_child('lib/stateTexts.js').get_uri());
+    const {WatchState} = await import(dir.get_child('lib/eventWatch.js').get_uri());
+    const explain = name => new StateTexts(name).explanation(WatchState.REFUSED, '');
+    for (const name of ['$&', "a$'b$`c", '$$', '%s']) {
+        const wanted = explain('plain').split('“plain”').join(`“${name}”`);
+        check(explain(name) === wanted, `for ${name}: ${explain(name)}`);
+    }
 }
 
 async function startGtk() {

@@ -41,7 +41,8 @@ LOCALE_SOURCES = "/usr/share/i18n/locales"
 ENABLED = 1
 DISABLED = 2
 
-# Every indicator's countdown line, by its status-area role, and the texts of its menu.
+# Every indicator's countdown line, by its status-area role, the name a screen reader is given
+# for it, and the texts of its menu.
 READ_TOP_BAR = """(() => {
     const labels = (actor, found) => {
         if (actor.has_style_class_name?.('tarrowby-countdown'))
@@ -56,7 +57,8 @@ READ_TOP_BAR = """(() => {
             continue;
         const menu = indicator.menu._getMenuItems()
             .filter(item => item.visible && item.label?.text).map(item => item.label.text);
-        result[role] = {line: labels(indicator, [])[0] ?? null, menu};
+        result[role] = {line: labels(indicator, [])[0] ?? null, name: indicator.accessible_name,
+            menu};
     }
     return result;
 })()"""
@@ -340,7 +342,8 @@ class ShellSession:
         self.eval(CLICK.format(button=button, count=count))
 
     def top_bar(self):
-        """{role: {"line": the countdown label's text, "menu": the visible menu texts}}."""
+        """{role: {"line": the countdown label's text, "name": the indicator's accessible name,
+        "menu": the visible menu texts}}."""
         return self.eval(READ_TOP_BAR)
 
     def leftovers(self):

@@ -6,7 +6,8 @@
 
 """The extension in a headless GNOME Shell 43: the top bar shows the line `tarrowby --print`
 prints, for the program's own event and for further events from the settings (one counted in
-days alone, one already passed), and it moves each second; a picture of the top bar goes into
+days alone, one already passed), and it moves each second, the name a screen reader is given
+for each indicator with it; a picture of the top bar goes into
 the build folder. The menu opens the event's window through the program. Disabled, the top bar
 holds nothing of the extension and the shell no child of it; five enable and disable cycles
 leave nothing behind either, no open pipe and no hold on the settings.
@@ -43,13 +44,20 @@ def wait_for_print_line(session, uuid, name=None):
                         timeout=20)
 
 
+def spoken_name(name, shown):
+    """What a screen reader is to say for an indicator that shows `shown`."""
+    return f"{name}: {shown}" if name else shown
+
+
 def check_moves_each_second(session, uuid, name, step):
     """Four lines one after the other, each one second on from the last (step -1 counts down,
-    +1 counts the time since a passed event)."""
+    +1 counts the time since a passed event), and the indicator's accessible name with each."""
     seen = []
 
     def four_lines():
-        line = session.top_bar()[role(uuid, name)]["line"]
+        indicator = session.top_bar()[role(uuid, name)]
+        line = indicator["line"]
+        assert indicator["name"] == spoken_name(name, line), indicator
         if not seen or seen[-1] != line:
             seen.append(line)
         return len(seen) >= 4
@@ -99,6 +107,8 @@ def test(program, extension, uuid, picture):
         for name in (None, "holiday", "past"):
             line = wait_for_print_line(session, uuid, name)
             print(f"{name or 'tarrowby'}: {line}")
+        holiday = session.top_bar()[role(uuid, "holiday")]
+        assert holiday["name"] == "holiday: 12 Days To Go!", holiday
         assert session.print_line("holiday") == "12 Days To Go!", (
             session.print_line("holiday"))
         check_moves_each_second(session, uuid, None, -1)

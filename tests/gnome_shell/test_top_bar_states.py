@@ -35,9 +35,16 @@ def state(session, uuid, name=None):
     return session.top_bar().get(f"{uuid}/{name}" if name else uuid) or {}
 
 
-def wait_for_label(session, uuid, name, text):
-    e2e.wait_for(f"{name or 'tarrowby'} to show {text!r}",
-                 lambda: state(session, uuid, name).get("line") == text, timeout=20)
+def wait_for_label(session, uuid, name, text, words):
+    """Waits until the event's indicator shows text, and a screen reader is given it with the
+    event's name for a further event, in the catalogue's words."""
+    def shown():
+        found = state(session, uuid, name)
+        return found if found.get("line") == text else None
+    # Read with the label, as a wait that shows "Countdown stopped" may end at any moment.
+    found = e2e.wait_for(f"{name or 'tarrowby'} to show {text!r}", shown, timeout=20)
+    spoken = words("%s: %s").replace("%s", name, 1).replace("%s", text, 1) if name else text
+    assert found["name"] == spoken, found
 
 
 def wait_for_countdown(session, uuid, name=None):
@@ -109,7 +116,7 @@ def check_restarts(session, uuid, words):
         os.kill(old, signal.SIGTERM)
         ended = time.monotonic()
         if attempt == 2:
-            wait_for_label(session, uuid, None, words("Countdown stopped"))
+            wait_for_label(session, uuid, None, words("Countdown stopped"), words)
         new = e2e.wait_for("a new watch", lambda: (own_watch(session) or old) != old
                            and own_watch(session), timeout=30, interval=0.02)
         waits.append(time.monotonic() - ended)
@@ -137,7 +144,7 @@ def test(program, extension, uuid, domain):
                     "Open the Event’s Window, set the event date there and press OK. The "
                     "countdown appears here within half a minute.")
         for name in ("nosuch", "broken"):
-            wait_for_label(session, uuid, name, words("No event set"))
+            wait_for_label(session, uuid, name, words("No event set"), words)
             menu = state(session, uuid, name)["menu"]
             assert any(text.startswith(f"{how.replace('%s', name)}\n\ntarrowby: ")
                        for text in menu), menu
@@ -145,7 +152,7 @@ def test(program, extension, uuid, domain):
         # The program's line quotes the date as it stands, never a countdown from nothing.
         assert any(UNREAD_DATE in text for text in state(session, uuid, "broken")["menu"])
 
-        wait_for_label(session, uuid, "bad/name", words("Unusable event name"))
+        wait_for_label(session, uuid, "bad/name", words("Unusable event name"), words)
         # The program's own complaint, in its own German, follows the extension's words.
         menu = state(session, uuid, "bad/name")["menu"]
         said = words("Tarrowby does not take “%s” as the name of an event. Change it in the "
@@ -171,8 +178,8 @@ def test(program, extension, uuid, domain):
         session.disable()
         session.uninstall_program()
         session.enable()
-        wait_for_label(session, uuid, None, words("Tarrowby is not installed"))
-        wait_for_label(session, uuid, "nosuch", words("Tarrowby is not installed"))
+        wait_for_label(session, uuid, None, words("Tarrowby is not installed"), words)
+        wait_for_label(session, uuid, "nosuch", words("Tarrowby is not installed"), words)
         menu = state(session, uuid)["menu"]
         assert words("The tarrowby program is not installed, or not on the search path. "
                      "Install it, then choose Try Again Now.") in menu, menu

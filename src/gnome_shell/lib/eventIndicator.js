@@ -12,9 +12,10 @@ import * as Util from 'resource:///org/gnome/shell/misc/util.js';
 
 import {EventWatch, WatchState} from './eventWatch.js';
 import {StateTexts} from './stateTexts.js';
-import {_} from './translation.js';
+import {_, fill} from './translation.js';
 
 const PROGRAM = 'tarrowby';
+const TITLE = 'Tarrowby';
 
 // One event in the top bar: its countdown line exactly as the program prints it, and a menu
 // that opens the event's window. name is null for the program's own event.
@@ -22,7 +23,7 @@ export const EventIndicator = GObject.registerClass({
     GTypeName: 'TarrowbyEventIndicator',
 }, class EventIndicator extends PanelMenu.Button {
     _init(name, openPreferences) {
-        super._init(0.5, name ?? 'Tarrowby');
+        super._init(0.5, name ?? TITLE);
         this._name = name;
         this._line = null;
         this._texts = new StateTexts(name ?? PROGRAM);
@@ -51,8 +52,9 @@ export const EventIndicator = GObject.registerClass({
 
     _buildMenu(openPreferences) {
         this.menu.actor.add_style_class_name('tarrowby-menu');
-        this._heading = new PopupMenu.PopupMenuItem(this._name ?? 'Tarrowby', {reactive: false});
+        this._heading = new PopupMenu.PopupMenuItem(this._name ?? TITLE, {reactive: false});
         this._heading.label.add_style_class_name('tarrowby-menu-heading');
+        this._heading.accessible_name = this._heading.label.text;
         this.menu.addMenuItem(this._heading);
 
         this._message = new PopupMenu.PopupMenuItem('', {reactive: false});
@@ -62,21 +64,33 @@ export const EventIndicator = GObject.registerClass({
         this.menu.addMenuItem(new PopupMenu.PopupSeparatorMenuItem());
 
         // The program brings a running copy's window forward, or starts one.
-        this._openItem = this.menu.addAction(_('Open the Event’s Window'), () => {
+        this._openItem = this._addAction(_('Open the Event’s Window'), () => {
             Util.spawn(this._name ? [PROGRAM, '--name', this._name] : [PROGRAM]);
         });
-        this._copyItem = this.menu.addAction(_('Copy the Countdown'), () => {
+        this._copyItem = this._addAction(_('Copy the Countdown'), () => {
             St.Clipboard.get_default().set_text(St.ClipboardType.CLIPBOARD, this._line);
         });
-        this._retryItem = this.menu.addAction(_('Try Again Now'), () => this._watch.retryNow());
+        this._retryItem = this._addAction(_('Try Again Now'), () => this._watch.retryNow());
         this.menu.addMenuItem(new PopupMenu.PopupSeparatorMenuItem());
-        this.menu.addAction(_('Top Bar Settings'), openPreferences);
+        this._addAction(_('Top Bar Settings'), openPreferences);
+    }
+
+    // The shell ties an item to its label by a relation alone, which not every screen reader
+    // follows; a name of its own, every one reads.
+    _addAction(text, callback) {
+        const item = this.menu.addAction(text, callback);
+        item.accessible_name = text;
+        return item;
     }
 
     _show({state, line, message}) {
         const counting = state === WatchState.COUNTING;
         this._line = counting ? line : null;
-        this._label.text = counting ? line : this._texts.label(state);
+        const shown = counting ? line : this._texts.label(state);
+        this._label.text = shown;
+        // Set with the line, which the program prints only when it changes: nothing more per
+        // second.
+        this.accessible_name = this._spokenName(shown);
         if (counting)
             this._label.remove_style_class_name('tarrowby-waiting');
         else
@@ -84,6 +98,7 @@ export const EventIndicator = GObject.registerClass({
 
         const explanation = this._texts.explanation(state, message);
         this._message.label.text = explanation;
+        this._message.accessible_name = explanation;
         this._message.visible = explanation !== '';
         // Neither a missing program nor a name it refuses can open a window, and trying again
         // cannot mend a name.
@@ -91,6 +106,19 @@ export const EventIndicator = GObject.registerClass({
         this._openItem.visible = !refused && state !== WatchState.NOT_INSTALLED;
         this._copyItem.visible = counting;
         this._retryItem.visible = !counting && !refused && state !== WatchState.STARTING;
+    }
+
+    // What a screen reader says for the indicator: what the top bar shows, not the extension's
+    // name, after the event's name where the top bar shows that too. Before the first line
+    // there is nothing to show, and the name alone says what the indicator is.
+    _spokenName(shown) {
+        if (!shown)
+            return this._name ?? TITLE;
+        if (!this._name)
+            return shown;
+        // Translators: what a screen reader says for a further event's countdown in the top
+        // bar: the event's name, then the countdown line or its state, such as "No event set".
+        return fill(_('%s: %s'), this._name, shown);
     }
 
     _onDestroy() {

@@ -13,7 +13,9 @@ export function _(text) {
     return Gettext.dgettext(DOMAIN, text);
 }
 
-// Translations keep the %s wherever their language puts it.
-export function fill(template, value) {
-    return template.replace('%s', value);
+// Each %s takes the next value, wherever the translation puts it. A value goes in as it is: an
+// event's name may hold what a replacement string would read as a pattern, such as $&.
+export function fill(template, ...values) {
+    let next = 0;
+    return template.replace(/%s/g, () => values[next++] ?? '');
 }
