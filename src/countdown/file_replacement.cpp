@@ -4,33 +4,47 @@
 
 #include "file_replacement.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 
 namespace tarrowby {
 
-QString TemporaryReplacementName(const QString& target)
+namespace {
+
+constexpr int RandomDigits = 16;
+
+// Hidden where a leading dot hides, so that a folder listing does not flicker with it, and marked
+// with the program's name, so that it is plainly the program's own.
+QString replacementPrefix(const QString& target)
 {
-    // Hidden where a leading dot hides, so that a folder listing does not flicker with it.
-    const QFileInfo info(target);
-    return info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1Char('.') +
-           QString::number(QCoreApplication::applicationPid()) + QLatin1String(".tmp");
+    return QLatin1Char('.') + QFileInfo(target).fileName() + QLatin1String(".tarrowby-");
 }
 
-std::optional<qint64> ReplacementWriter(const QString& target, const QString& fileName)
+const QLatin1String ReplacementSuffix(".tmp");
+
+} // namespace
+
+QString TemporaryReplacementName(const QString& target)
 {
-    const QString prefix = QLatin1Char('.') + QFileInfo(target).fileName() + QLatin1Char('.');
-    const QLatin1String suffix(".tmp");
-    if (!fileName.startsWith(prefix) || !fileName.endsWith(suffix))
-        return std::nullopt;
-    const QStringView digits =
-        QStringView(fileName).mid(prefix.size(), fileName.size() - prefix.size() - suffix.size());
-    if (digits.isEmpty() || digits.size() > 18 ||
-        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    return digits.toLongLong();
+    // From the system's source of randomness, not a generator seeded at start, which two copies
+    // forked from one parent would share.
+    const quint64 random = QRandomGenerator::system()->generate64();
+    return QFileInfo(target).absolutePath() + QLatin1Char('/') + replacementPrefix(target) +
+           QStringLiteral("%1").arg(random, RandomDigits, 16, QLatin1Char('0')) + ReplacementSuffix;
+}
+
+bool IsReplacementName(const QString& target, const QString& fileName)
+{
+    const QString prefix = replacementPrefix(target);
+    if (fileName.size() != prefix.size() + RandomDigits + ReplacementSuffix.size() ||
+        !fileName.startsWith(prefix) || !fileName.endsWith(ReplacementSuffix))
+        return false;
+    const QStringView random = QStringView(fileName).mid(prefix.size(), RandomDigits);
+    return std::all_of(random.begin(), random.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+    });
 }
 
 } // namespace tarrowby

@@ -7,8 +7,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
-
 namespace tarrowby {
 
 // Replaces the file at `target` with `bytes` so that a reader at any moment finds either the old
@@ -24,17 +22,23 @@ namespace tarrowby {
 // place, which would let a reader catch half a line.
 QString ReplaceWholeFile(const QString& target, const QByteArray& bytes);
 
-// The temporary file a replacement of `target` writes first: beside the target, and named for
-// this process, so that two copies of the program writing to one folder never share it.
+// A new name for the temporary file a replacement of `target` writes first: beside the target,
+// hidden, with a random part. It is made with a create that refuses an existing name, so no two
+// writers ever share one, whatever their process ids (which repeat across containers and
+// machines that share a folder).
 QString TemporaryReplacementName(const QString& target);
 
-// The process whose replacement of `target` would write a temporary file named `fileName` (a name
-// in the target's folder), or nullopt for any other name.
-std::optional<qint64> ReplacementWriter(const QString& target, const QString& fileName);
+// Whether `fileName` (a name in the target's folder) has the form of those temporary names.
+bool IsReplacementName(const QString& target, const QString& fileName);
 
-// Removes the temporary files that replacements of `target` by copies of the program that no
-// longer run left beside it when they were killed midway. Only files of exactly that name and of
-// this user go; nothing else in the folder is touched, a running copy's file included.
+// Removes the temporary files that replacements of `target` left beside it when their writer was
+// killed midway, and only those that are provably abandoned: a writer holds its file locked
+// (POSIX; an advisory lock, which network file systems pass to their server) or open without
+// delete sharing (Windows) until the file is in the target's place, and both end with the
+// writer's process. A file whose lock cannot be taken, as on a file system that keeps no locks,
+// stays. Only plain files of that exact form and of this user go; nothing else in the folder is
+// touched. Names of the older form, the process id alone, stay too: nothing tells whether their
+// writer still runs.
 void RemoveLeftoverReplacements(const QString& target);
 
 } // namespace tarrowby

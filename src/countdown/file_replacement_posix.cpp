@@ -4,7 +4,6 @@
 
 #include "file_replacement.h"
 
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <limits>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,15 +28,45 @@ QString reason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// O_EXCL refuses anything already at the temporary name, a planted link included. What is there
-// can only be our own leftover from a crash, so it is removed once and the open tried again.
-int openNew(const QByteArray& name, mode_t mode)
+// Tries several names before it gives up, though a second is needed only when another copy of the
+// program, tidying, took the file for a leftover in the moment before it was locked.
+constexpr int NameAttempts = 4;
+
+bool sameFile(const struct stat& one, const struct stat& other)
 {
-    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-    const int fd = ::open(name.constData(), Flags, mode);
-    if (fd >= 0 || errno != EEXIST || ::unlink(name.constData()) != 0)
-        return fd;
-    return ::open(name.constData(), Flags, mode);
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// Whether `name` still names the file open at `fd`, and not another put in its place, or none.
+bool stillNamed(int fd, const QByteArray& name)
+{
+    struct stat open = {};
+    struct stat named = {};
+    return ::fstat(fd, &open) == 0 && ::lstat(name.constData(), &named) == 0 &&
+           sameFile(open, named);
+}
+
+// Makes a temporary file of this writer's own and locks it, so that another copy of the program
+// can tell it from the leftover of a killed one. O_EXCL refuses any name already taken (a planted
+// link included) and a random name follows. Once locked, the file must still bear its name: a
+// copy that is tidying may have taken it for a leftover, and removed it, before the lock. Where
+// the file system keeps no locks the file is written unlocked, and no copy removes it either.
+int createLocked(const QString& target, mode_t mode, QByteArray& name)
+{
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        name = QFile::encodeName(TemporaryReplacementName(target));
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return -1;
+        const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (!taken && stillNamed(fd, name))
+            return fd;
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
 }
 
 bool giveTo(int fd, uid_t owner, gid_t group)
@@ -61,11 +89,32 @@ void keepOwnerAndMode(int fd, const struct stat& existing)
     ::fchmod(fd, existing.st_mode & 07777);
 }
 
-bool processRuns(qint64 pid)
+bool isOwnPlainFile(const struct stat& file)
 {
-    // Another user's process answers "not permitted", which still means that it runs.
-    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() &&
-           (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+    return S_ISREG(file.st_mode) && file.st_uid == ::geteuid();
+}
+
+// Removes the temporary file `name` if it is a plain file of this user's whose writer is gone:
+// no one holds its lock. It is looked at before it is opened, so that nothing else (a device) is
+// ever opened, and again once locked, through the name, so that a link or a file that took the
+// name meanwhile stays. Opened for writing where it may be, as a network file system locks only
+// such a file; nothing is written.
+void removeIfAbandoned(const QByteArray& name)
+{
+    struct stat seen = {};
+    if (::lstat(name.constData(), &seen) != 0 || !isOwnPlainFile(seen))
+        return;
+    constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(name.constData(), O_WRONLY | Flags);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(name.constData(), O_RDONLY | Flags);
+    if (fd < 0)
+        return;
+    struct stat held = {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && isOwnPlainFile(held) &&
+        stillNamed(fd, name))
+        ::unlink(name.constData());
+    ::close(fd);
 }
 
 bool writeAll(int fd, const QByteArray& bytes)
@@ -93,7 +142,8 @@ int moveIntoPlace(const QByteArray& temporary, const QByteArray& target, bool ta
 #ifdef Q_OS_LINUX
     if (targetIsPlainFile && ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD,
                                          target.constData(), RENAME_EXCHANGE) == 0) {
-        if (::unlink(temporary.constData()) == 0)
+        // The old file may be gone already, taken away by a copy of the program that is tidying.
+        if (::unlink(temporary.constData()) == 0 || errno == ENOENT)
             return 0;
         // Something other than the old file came back (it turned into a folder since we
         // looked): put it back where it was and fall through to a plain rename, which refuses.
@@ -110,23 +160,31 @@ int moveIntoPlace(const QByteArray& temporary, const QByteArray& target, bool ta
 QString ReplaceWholeFile(const QString& target, const QByteArray& bytes)
 {
     const QByteArray targetName = QFile::encodeName(target);
-    const QByteArray temporaryName = QFile::encodeName(TemporaryReplacementName(target));
     struct stat existing = {};
     const bool exists = ::stat(targetName.constData(), &existing) == 0;
     // Readable by the owner alone until it has the old file's permissions; a new file gets what
     // the umask leaves of rw-rw-rw-.
-    const int fd = openNew(temporaryName, exists ? 0600 : 0666);
+    QByteArray temporaryName;
+    const int fd = createLocked(target, exists ? 0600 : 0666, temporaryName);
     if (fd < 0)
         return reason(errno);
     int error = writeAll(fd, bytes) ? 0 : errno;
     if (exists)
         keepOwnerAndMode(fd, existing);
+    // The lock lasts while any descriptor of the open file does: this copy keeps it until the file
+    // is in place, through the close, which comes first because a network file system tells of a
+    // failed write only there.
+    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (lock < 0 && error == 0)
+        error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
     if (error == 0)
         error = moveIntoPlace(temporaryName, targetName, exists && S_ISREG(existing.st_mode));
     if (error != 0)
         ::unlink(temporaryName.constData());
+    if (lock >= 0)
+        ::close(lock);
     return error == 0 ? QString() : reason(error);
 }
 
@@ -136,15 +194,8 @@ void RemoveLeftoverReplacements(const QString& target)
     QDirIterator entries(info.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
     while (entries.hasNext()) {
         entries.next();
-        const auto writer = ReplacementWriter(target, entries.fileName());
-        if (!writer || *writer == QCoreApplication::applicationPid() || processRuns(*writer))
-            continue;
-        // A plain file of this user's, not a link or anything planted in its place.
-        const QByteArray name = QFile::encodeName(entries.filePath());
-        struct stat leftover = {};
-        if (::lstat(name.constData(), &leftover) == 0 && S_ISREG(leftover.st_mode) &&
-            leftover.st_uid == ::geteuid())
-            ::unlink(name.constData());
+        if (IsReplacementName(target, entries.fileName()))
+            removeIfAbandoned(QFile::encodeName(entries.filePath()));
     }
 }
 

@@ -4,13 +4,13 @@
 
 #include "file_replacement.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 
-#include <limits>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -28,33 +28,39 @@ std::wstring nativeName(const QString& path)
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
-// CREATE_NEW refuses anything already at the temporary name. What is there can only be our own
-// leftover from a crash, so it is removed once and the open tried again.
-HANDLE createNew(const std::wstring& name)
+// A second name is needed only if a random one is taken already.
+constexpr int NameAttempts = 4;
+
+// Makes a temporary file of this writer's own. CREATE_NEW refuses any name already taken, and a
+// random name follows. The file stays open without delete sharing until it is in the target's
+// place, and Windows deletes no file that is open so (a file server neither, for a folder shared
+// by several machines): that tells the file of a writer at work from the leftover of a killed
+// one, whose handles Windows closed. DELETE access lets the handle rename the file.
+HANDLE createHeld(const QString& target, std::wstring& name)
 {
-    const auto create = [&name] {
-        return CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    };
-    const HANDLE file = create();
-    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS ||
-        !DeleteFileW(name.c_str()))
-        return file;
-    return create();
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        name = nativeName(TemporaryReplacementName(target));
+        const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+            return file;
+    }
+    return INVALID_HANDLE_VALUE;
 }
 
-bool processRuns(qint64 pid)
+// Renames the open file over `target` in one step, as MoveFileEx does, but through the handle
+// that holds it, so that it is never left unheld under its temporary name.
+bool renameHeld(HANDLE file, const std::wstring& target)
 {
-    if (pid <= 0 || pid > std::numeric_limits<DWORD>::max())
-        return false;
-    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, DWORD(pid));
-    if (process == nullptr) {
-        // An id no process has; any other refusal (another user's) means that one runs.
-        return GetLastError() != ERROR_INVALID_PARAMETER;
-    }
-    const bool runs = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
-    CloseHandle(process);
-    return runs;
+    const DWORD nameBytes = DWORD(target.size() * sizeof(wchar_t));
+    // FILE_RENAME_INFO's own one character holds the name's terminator.
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->ReplaceIfExists = TRUE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = nameBytes;
+    std::memcpy(info->FileName, target.c_str(), nameBytes + sizeof(wchar_t));
+    return SetFileInformationByHandle(file, FileRenameInfo, info, DWORD(buffer.size()));
 }
 
 bool writeAll(HANDLE file, const QByteArray& bytes)
@@ -76,22 +82,26 @@ bool writeAll(HANDLE file, const QByteArray& bytes)
 QString ReplaceWholeFile(const QString& target, const QByteArray& bytes)
 {
     const std::wstring targetName = nativeName(target);
-    const std::wstring temporaryName = nativeName(TemporaryReplacementName(target));
-    const HANDLE file = createNew(temporaryName);
+    std::wstring temporaryName;
+    const HANDLE file = createHeld(target, temporaryName);
     if (file == INVALID_HANDLE_VALUE)
         return reason(GetLastError());
     DWORD error = writeAll(file, bytes) ? ERROR_SUCCESS : GetLastError();
-    if (!CloseHandle(file) && error == ERROR_SUCCESS)
-        error = GetLastError();
     // One rename, which puts the whole new file in place or changes nothing. A newsreader that
     // holds the old file open without delete sharing makes it fail (access denied or a sharing
     // violation): the old file stays whole and the next tick tries again. Nothing waits here,
     // as this runs on the window's thread.
-    if (error == ERROR_SUCCESS &&
-        !MoveFileExW(temporaryName.c_str(), targetName.c_str(), MOVEFILE_REPLACE_EXISTING))
+    if (error == ERROR_SUCCESS && !renameHeld(file, targetName))
         error = GetLastError();
-    if (error != ERROR_SUCCESS)
-        DeleteFileW(temporaryName.c_str());
+    // Deleted while still held, where a rename failed: DeleteFile would be refused, as it is to
+    // anyone else, and the file would stay. The disposition takes effect at the close.
+    if (error != ERROR_SUCCESS) {
+        FILE_DISPOSITION_INFO disposition = {};
+        disposition.DeleteFile = TRUE;
+        SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+    }
+    if (!CloseHandle(file) && error == ERROR_SUCCESS)
+        error = GetLastError();
     return error == ERROR_SUCCESS ? QString() : reason(error);
 }
 
@@ -101,14 +111,15 @@ void RemoveLeftoverReplacements(const QString& target)
     QDirIterator entries(info.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
     while (entries.hasNext()) {
         entries.next();
-        const auto writer = ReplacementWriter(target, entries.fileName());
-        if (!writer || *writer == QCoreApplication::applicationPid() || processRuns(*writer))
+        if (!IsReplacementName(target, entries.fileName()))
             continue;
-        // A plain file, not a link or junction planted in its place.
-        const DWORD attributes = GetFileAttributesW(nativeName(entries.filePath()).c_str());
+        // A plain file, not a link or junction planted in its place. A writer at work holds its
+        // file open without delete sharing, which makes the delete fail: only a leftover goes.
+        const std::wstring name = nativeName(entries.filePath());
+        const DWORD attributes = GetFileAttributesW(name.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES &&
             (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0)
-            DeleteFileW(nativeName(entries.filePath()).c_str());
+            DeleteFileW(name.c_str());
     }
 }
 

@@ -236,24 +236,39 @@ void SignatureFileWriterTest::tidiesLeftoversOfKilledCopies()
         QFile file(folder.filePath(name));
         return file.open(QIODevice::WriteOnly) && file.write("half a lin") > 0;
     };
-    // No process has an id this large.
-    const QString killed = QStringLiteral(".sig.txt.999999999.tmp");
-    QStringList kept = {QStringLiteral(".other.txt.999999999.tmp"),
-                        QStringLiteral(".sig.txt.12ab.tmp"), QStringLiteral(".sig.txt..tmp"),
-                        QStringLiteral("sig.txt.999999999.tmp"), QStringLiteral("sig.txt.bak")};
-#ifndef Q_OS_WIN
-    // A copy that still runs may be writing it right now.
-    kept.append(QStringLiteral(".sig.txt.%1.tmp").arg(::getppid()));
-#endif
+    // What a killed copy leaves: its temporary file, which no one holds any more.
+    const QString killed = QStringLiteral(".sig.txt.tarrowby-0123456789abcdef.tmp");
+    QStringList kept = {QStringLiteral(".other.txt.tarrowby-0123456789abcdef.tmp"),
+                        QStringLiteral(".sig.txt.tarrowby-0123456789abcdeg.tmp"),
+                        QStringLiteral(".sig.txt.tarrowby-0123456789abcdef0.tmp"),
+                        QStringLiteral("sig.txt.tarrowby-0123456789abcdef.tmp"),
+                        QStringLiteral("sig.txt.bak"),
+                        // The older form, named by process id alone, which says nothing of
+                        // whether its writer still runs in another container or machine.
+                        QStringLiteral(".sig.txt.999999999.tmp")};
     QVERIFY(make(killed));
     for (const QString& name : kept)
         QVERIFY(make(name));
+#ifdef Q_OS_WIN
+    // A copy still writing holds its file open, which keeps Windows from deleting it.
+    const QString busy = QStringLiteral(".sig.txt.tarrowby-fedcba9876543210.tmp");
+    QFile held(folder.filePath(busy));
+    QVERIFY(held.open(QIODevice::WriteOnly));
+    kept.append(busy);
+#else
+    // A link in that form is not followed, nor removed.
+    QVERIFY(make(QStringLiteral("elsewhere.txt")));
+    QVERIFY(QFile::link(QStringLiteral("elsewhere.txt"),
+                        folder.filePath(QStringLiteral(".sig.txt.tarrowby-fedcba9876543210.tmp"))));
+    kept << QStringLiteral("elsewhere.txt")
+         << QStringLiteral(".sig.txt.tarrowby-fedcba9876543210.tmp");
+#endif
 
     SignatureFileWriter writer;
     QVERIFY(writer.write(folder.filePath(QStringLiteral("sig.txt")), QStringLiteral("line")));
     kept.append(QStringLiteral("sig.txt"));
     kept.sort();
-    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), kept);
 }
 
 void SignatureFileWriterTest::unwritablePath_data()
