@@ -35,13 +35,14 @@ constexpr int NameAttempts = 4;
 // random name follows. The file stays open without delete sharing until it is in the target's
 // place, and Windows deletes no file that is open so (a file server neither, for a folder shared
 // by several machines): that tells the file of a writer at work from the leftover of a killed
-// one, whose handles Windows closed. DELETE access lets the handle rename the file.
-HANDLE createHeld(const QString& target, std::wstring& name)
+// one, whose handles Windows closed. DELETE access lets the handle rename the file; read sharing
+// lets a reader that shares deletion open the new file the moment it is in place.
+HANDLE createHeld(const QString& target)
 {
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        name = nativeName(TemporaryReplacementName(target));
-        const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
-                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const std::wstring name = nativeName(TemporaryReplacementName(target));
+        const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ,
+                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
             return file;
     }
@@ -82,8 +83,7 @@ bool writeAll(HANDLE file, const QByteArray& bytes)
 QString ReplaceWholeFile(const QString& target, const QByteArray& bytes)
 {
     const std::wstring targetName = nativeName(target);
-    std::wstring temporaryName;
-    const HANDLE file = createHeld(target, temporaryName);
+    const HANDLE file = createHeld(target);
     if (file == INVALID_HANDLE_VALUE)
         return reason(GetLastError());
     DWORD error = writeAll(file, bytes) ? ERROR_SUCCESS : GetLastError();
