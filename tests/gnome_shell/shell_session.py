@@ -4,7 +4,8 @@
 
 """A headless GNOME Shell for a test: its own home and XDG folders, its own session and system
 buses, the extension under test and the test-only Eval helper installed in the private home,
-and the built program on its search path as `tarrowby`.
+and the built program on its search path as `tarrowby`, in place of any copy the machine has
+installed.
 
 The shell answers Eval through the helper, so a test reads what the top bar shows; every
 precondition is polled for with a deadline. The same code runs in GNOME Shell 43 (Debian 12), 48
@@ -152,7 +153,7 @@ class ShellSession:
         self._processes = []
         self.shell = None
         self.env = {
-            "PATH": f"{self.bin}:{os.environ.get('PATH', '/usr/bin:/bin')}",
+            "PATH": f"{self.bin}:{self._search_path()}",
             "HOME": self.home,
             "XDG_CONFIG_HOME": self.config,
             "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
@@ -184,6 +185,27 @@ class ShellSession:
         except BaseException:
             self.close()
             raise
+
+    def _search_path(self):
+        """The caller's search path, with each folder of it that holds a tarrowby of its own (a
+        copy the machine has installed) replaced by a folder of links to the rest of it: the
+        shell runs the program the session puts on its path, or none when the test takes that
+        away, never the installed one."""
+        folders, seen = [], set()
+        for folder in os.environ.get("PATH", "/usr/bin:/bin").split(os.pathsep):
+            if not folder or not os.path.isdir(folder) or os.path.realpath(folder) in seen:
+                continue
+            seen.add(os.path.realpath(folder))
+            if os.path.lexists(os.path.join(folder, "tarrowby")):
+                mirror = os.path.join(self.root, "path", str(len(folders)))
+                os.makedirs(mirror)
+                for entry in os.listdir(folder):
+                    if entry != "tarrowby":
+                        os.symlink(os.path.join(os.path.abspath(folder), entry),
+                                   os.path.join(mirror, entry))
+                folder = mirror
+            folders.append(folder)
+        return os.pathsep.join(folders)
 
     def _messages_locale(self, language):
         """Messages in the language: gettext follows LANGUAGE only where the messages' locale is
@@ -281,6 +303,11 @@ class ShellSession:
         e2e.wait_for("the shell on the session bus", self._shell_on_bus, timeout=60, interval=0.1)
         e2e.wait_for("the shell to answer Eval", lambda: self._try_eval("true"), timeout=30,
                      interval=0.1)
+        # An extension of the same name that the machine has installed stays unused.
+        private = os.path.join(self.extensions, self.uuid)
+        if os.path.isdir(private):
+            loaded = self.eval("Main.extensionManager.lookup(UUID)?.path ?? null")
+            assert loaded == private, f"the shell loaded {loaded}, not the test's {private}"
 
     def _shell_on_bus(self):
         if self.shell.poll() is not None:

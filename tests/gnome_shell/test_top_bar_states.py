@@ -10,15 +10,18 @@ high contrast styles: a name with no event says how to set one, and shows the co
 is set; so does one whose stored date no language reads, with the program's line that quotes
 it; a name the program refuses says so with the program's own words;
 a countdown whose program ends is started again after waits that grow; and with no program on
-the search path it says that it is not installed, until the program is back. None of it
-floods the journal.
+the search path it says that it is not installed, until the program is back, on a machine
+with a copy of its own installed as well. None of it floods the journal.
 
     test_top_bar_states.py <built tarrowby> <extension folder> <uuid> <gettext domain>
 """
 
+import contextlib
 import gettext
 import os
+import shutil
 import signal
+import tempfile
 import time
 from datetime import datetime, timedelta, timezone
 
@@ -127,12 +130,31 @@ def check_restarts(session, uuid, words):
     wait_for_countdown(session, uuid)
 
 
+@contextlib.contextmanager
+def installed_copy():
+    """A tarrowby of the machine's own on the search path, as where the program's package is
+    installed, which says so if it is ever run: the top bar must count with the program under
+    test alone, and say that none is installed once that is gone."""
+    folder = tempfile.mkdtemp(prefix="tarrowby-installed-")
+    path = os.environ.get("PATH", "/usr/bin:/bin")
+    try:
+        copy = os.path.join(folder, "tarrowby")
+        with open(copy, "w", encoding="utf-8") as f:
+            f.write("#!/bin/sh\necho 'the installed tarrowby'\n")
+        os.chmod(copy, 0o755)
+        os.environ["PATH"] = f"{folder}{os.pathsep}{path}"
+        yield
+    finally:
+        os.environ["PATH"] = path
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def test(program, extension, uuid, domain):
     catalogue = gettext.translation(domain, os.path.join(extension, "locale"), [LANGUAGE])
     words = catalogue.gettext
     assert words("No event set") != "No event set", "the German catalogue lacks the words"
 
-    with ShellSession(program, extension, uuid, language=LANGUAGE) as session:
+    with installed_copy(), ShellSession(program, extension, uuid, language=LANGUAGE) as session:
         session.write_event("tarrowby", datetime.now(timezone.utc) + timedelta(days=2))
         session.write_event("broken", None, stored=UNREAD_DATE)
         session.set_events(["nosuch", "bad/name", "broken"])
