@@ -20,7 +20,9 @@
 # installs there never reaches the cache. The run's mounts (the chroot, /proc, /sys, /dev, /tmp,
 # /run and the checkout) live in a mount namespace of the run's own, and every process started
 # inside lives in a PID namespace of its own: when the command ends, or the run is interrupted or
-# killed, the kernel ends whatever it left running and drops every mount. Needs root, or sudo.
+# killed, the kernel ends whatever it left running and drops every mount. Needs root, or sudo,
+# which asks for the password in the foreground only (scripts/keep-sudo.sh) and is renewed while
+# the script runs.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 checkout="$(cd "$here/.." && pwd)"
@@ -31,11 +33,13 @@ usage() {
 }
 
 # Mounting needs root. From a user's shell the script runs again through sudo, keeping the
-# caller's cache and the caller's identity for the command.
+# caller's cache and the caller's identity for the command. From the background (a run of
+# scripts/test.sh) sudo never asks: it would wait on the terminal unseen.
 if [[ "$(id -u)" != 0 ]]; then
     # Made here, so that the cache stays the caller's: Qt for Windows is built there too.
     mkdir -p "${XDG_CACHE_HOME:-$HOME/.cache}/tarrowby"
-    exec sudo -- env TARROWBY_CACHE_ROOT="${XDG_CACHE_HOME:-$HOME/.cache}/tarrowby" \
+    "$here/keep-sudo.sh" $$
+    exec sudo -n -- env TARROWBY_CACHE_ROOT="${XDG_CACHE_HOME:-$HOME/.cache}/tarrowby" \
         TARROWBY_CALLER="$(id -u):$(id -g)" "$0" "$@"
 fi
 cache_root="${TARROWBY_CACHE_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/tarrowby}"

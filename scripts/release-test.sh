@@ -28,6 +28,8 @@ if [[ -z "$release" || $# != 1 ]]; then
 fi
 build="build-$release"
 in_release=(scripts/debian-release.sh run "$release" --)
+# Each step runs in the chroot through sudo: asked for once, here, and remembered to the end.
+scripts/keep-sudo.sh $$
 
 scripts/debian-release.sh prepare "$release" >/dev/null
 

@@ -24,12 +24,6 @@ set -m
 started=$SECONDS
 logs="$(mktemp -d)"
 jobs_running=()
-sudo_cmd=()
-if [[ "$(id -u)" != 0 ]]; then
-    sudo_cmd=(sudo -n)
-fi
-huge_pages=/sys/kernel/mm/transparent_hugepage/enabled
-huge_pages_before=""
 cleanup() {
     local job
     for job in "${jobs_running[@]}"; do
@@ -37,13 +31,11 @@ cleanup() {
     done
     wait 2>/dev/null || true
     rm -rf "$logs"
-    if [[ -n "$huge_pages_before" ]]; then
-        echo "$huge_pages_before" | "${sudo_cmd[@]}" tee "$huge_pages" >/dev/null 2>&1 || true
-    fi
 }
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+trap 'exit 129' HUP
 
 clock() {
     printf '%d:%02d' $(($1 / 60)) $(($1 % 60))
@@ -100,16 +92,22 @@ await() {
     timings+=("$(printf '%7s  %s' "$(sed -n 's/.*ready after //p' "$log" | tail -n 1)" "$name (background)")")
 }
 
+# The chroots need root, and the releases' runs ask for it from the background long after the
+# start: sudo asks for the password here, once, and remembers it until the run ends.
+scripts/keep-sudo.sh $$
+
 phase "Packages for the tests and the Windows build"
 scripts/install-deps.sh test windows
 
-# The compilers take their memory in small pieces, each of which costs a virtual machine a fault
-# in its kernel: with transparent huge pages for every process, not only those that ask, a first
-# run's compiling takes about a tenth less time. Put back as it was when the run ends.
-current="$(sed -n 's/.*\[\(.*\)\].*/\1/p' "$huge_pages" 2>/dev/null || true)"
-if [[ -n "$current" && "$current" != always ]] &&
-    echo always | "${sudo_cmd[@]}" tee "$huge_pages" >/dev/null 2>&1; then
-    huge_pages_before="$current"
+# On CI, transparent huge pages for every process while the run lasts (scripts/huge-pages.sh),
+# put back however it ends; a user's run leaves the machine's settings as they are.
+if [[ "${CI:-}" == true ]]; then
+    if [[ "$(id -u)" == 0 ]]; then
+        scripts/huge-pages.sh $$ &
+    else
+        sudo -n scripts/huge-pages.sh $$ &
+    fi
+    jobs_running+=($!)
 fi
 
 # Qt for Windows is the longest task on a first run, and what the Windows part waits for: below
