@@ -51,6 +51,10 @@ test_packages=(
     # The locales' sources, from which the top bar's tests make the German locale its menu is
     # tested in (from Debian 13 on, gettext takes no language in the C.UTF-8 locale).
     locales
+    # What a screen reader hears: the accessibility bus, Orca with its speech server (which
+    # needs no sound card to record what it would say), and the AT-SPI client the tests read the
+    # controls' names and roles through.
+    at-spi2-core orca speech-dispatcher gir1.2-atspi-2.0 python3-gi
 )
 # What only this machine's tests use: the sanitizer build's compiler, mmdebstrap for the chroots
 # of the newer releases, and ccache, which scripts/test.sh keeps its builds' results in.

@@ -51,6 +51,9 @@ void QelAboutForm::createIcon()
     m_picIcon = new QLabel(this);
     m_picIcon->setObjectName(QStringLiteral("picIcon"));
     m_picIcon->setPixmap(DefaultIcon().pixmap(QSize(IconSize, IconSize)));
+    // A picture that takes the focus needs words for a screen reader to say: it is the
+    // program's icon.
+    m_picIcon->setAccessibleName(ApplicationTitle);
     // The picture takes its turn in the tab order, so it shows where the focus is; the border is
     // always there so that the box keeps its size.
     m_picIcon->setFocusPolicy(Qt::StrongFocus);

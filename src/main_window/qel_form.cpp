@@ -4,6 +4,7 @@
 
 #include "qel_form.h"
 
+#include "accessible_roles.h"
 #include "countdown/count_badge.h"
 #include "countdown/date_functions.h"
 #include "countdown/second_timer.h"
@@ -45,6 +46,7 @@ QelForm::QelForm(QelFormServices services, QWidget* parent)
     , m_timer(new SecondTimer(
           m_services.clock, [this] { Tick(); }, this))
 {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("QelForm"));
     connect(this, &QelForm::eventReached, m_presence, &DesktopPresence::askForAttention);
     startUp();

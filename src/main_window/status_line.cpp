@@ -4,6 +4,8 @@
 
 #include "status_line.h"
 
+#include <QAccessible>
+
 namespace tarrowby {
 
 namespace {
@@ -59,11 +61,19 @@ void StatusLine::showFailures(const QStringList& messages)
     }
     if (shown == m_messages)
         return;
+    const bool wasShown = !isHidden();
     m_messages = shown;
     const QString text = m_messages.join(u'\n');
     setToolTip(text);
     setText(breakablePaths(text));
+    // The words as they are, before the line shows: what it shows is what is announced.
+    setAccessibleName(text);
     setVisible(!m_messages.isEmpty());
+    // Showing the line announces it; a line already shown announces its new messages the same way.
+    if (wasShown && !m_messages.isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace tarrowby

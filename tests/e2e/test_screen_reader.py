@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarrowby developers
+#
+# SPDX-License-Identifier: MIT
+
+"""What Orca, the screen reader, says of the window: the countdown when the window comes back
+from the task bar and takes the focus, nothing more while the countdown ticks with its seconds
+shown, and the current countdown when the user asks for the title."""
+
+import os
+import re
+import sys
+
+import e2e_support as e2e
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import screen_reader  # noqa: E402
+
+CLOCK = "2026-07-05 10:00:00"
+# Seconds shown: the title and the label change every second.
+SETTINGS = {
+    "StartDate": "July 5, 2029  10:00:00 AM",
+    "Signature": "Anna",
+    "ShowHours": "1",
+    "ShowMinutes": "1",
+    "ShowSeconds": "1",
+    "Icon": "",
+}
+QUIET_TICKS = 10
+# A countdown within an utterance, which may name the role after it ("... To Go! frame.").
+SPOKEN_COUNTDOWN = re.compile(r"(?:\d+ (?:Day|Hour|Minute|Second)s? )+To Go!")
+
+
+def countdowns(said):
+    """The countdowns among the utterances, in seconds."""
+    return [e2e.countdown_seconds(match[0])
+            for utterance in said for match in SPOKEN_COUNTDOWN.finditer(utterance)]
+
+
+def title_seconds(window):
+    return e2e.countdown_seconds(window.title())
+
+
+def heard_current_countdown(reader, window, since):
+    """Waits for a countdown among the utterances since `since` that is the window's, give or take
+    the seconds that pass while Orca speaks."""
+    def heard(said):
+        now = title_seconds(window)
+        return any(abs(seconds - now) <= 3 for seconds in countdowns(said))
+    reader.wait_for(f"the countdown, as the title says it ({window.title()!r})", heard,
+                    since=since)
+
+
+def test(session):
+    e2e.write_settings(session.settings_path(), dict(SETTINGS, Filename=session.path("sig.txt")))
+    with screen_reader.AccessibilityBus(session.env, session.root) as bus, \
+            screen_reader.ScreenReader(bus, session.root) as reader:
+        session.env.update(bus.env)
+        window = session.start(clock=CLOCK, moving=True)
+        e2e.wait_for("the countdown in the title", lambda: title_seconds(window))
+
+        # Back from the task bar with the focus: the countdown first, then the focused button.
+        mark = reader.mark()
+        window.activate()
+        heard_current_countdown(reader, window, mark)
+        reader.wait_for("the focused OK button", lambda said: any("OK" in s for s in said),
+                        since=mark)
+
+        # Ten ticks with the window in front and its seconds changing: not one of them spoken.
+        mark = reader.mark()
+        start = title_seconds(window)
+        e2e.wait_for(f"{QUIET_TICKS} ticks", lambda: start - title_seconds(window) >= QUIET_TICKS,
+                     timeout=QUIET_TICKS + 10)
+        said = reader.utterances(mark)
+        assert not countdowns(said), f"the ticks were spoken: {said!r}"
+
+        # Orca's "speak the title bar" (Insert with the keypad's Enter) tells the countdown as it
+        # stands now.
+        mark = reader.mark()
+        session.run(["xdotool", "key", "Insert+KP_Enter"])
+        heard_current_countdown(reader, window, mark)
+
+        window.stop()
+
+
+if __name__ == "__main__":
+    e2e.main(test)
