@@ -188,52 +188,52 @@ More in tarrowby(1).
 <context>
     <name>tarrowby::QelFormControls</name>
     <message>
-        <source>Event Date:</source>
-        <translation>تاريخ الحدث:</translation>
+        <source>&amp;Event Date:</source>
+        <translation>تاريخ &amp;الحدث:</translation>
     </message>
     <message>
-        <source>Usenet Signature:</source>
-        <translation>توقيع يوزنت:</translation>
+        <source>Usenet &amp;Signature:</source>
+        <translation>توقيع &amp;يوزنت:</translation>
     </message>
     <message>
-        <source>Signature Filename:</source>
-        <translation>اسم ملف التوقيع:</translation>
+        <source>Signature &amp;Filename:</source>
+        <translation>اسم &amp;ملف التوقيع:</translation>
     </message>
     <message>
-        <source>Icon Filename:</source>
-        <translation>اسم ملف الأيقونة:</translation>
+        <source>&amp;Icon Filename:</source>
+        <translation>ا&amp;سم ملف الأيقونة:</translation>
     </message>
     <message>
         <source>Choose Icon</source>
         <translation>اختيار أيقونة</translation>
     </message>
     <message>
-        <source>Show Hours</source>
-        <translation>إظهار الساعات</translation>
+        <source>Show &amp;Hours</source>
+        <translation>إظهار ا&amp;لساعات</translation>
     </message>
     <message>
-        <source>Show Minutes</source>
-        <translation>إظهار الدقائق</translation>
+        <source>Show &amp;Minutes</source>
+        <translation>إظهار ال&amp;دقائق</translation>
     </message>
     <message>
-        <source>Show Seconds</source>
-        <translation>إظهار الثواني</translation>
+        <source>Show Se&amp;conds</source>
+        <translation>إظهار ال&amp;ثواني</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>حسنًا</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;حسنًا</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>تراجع</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;تراجع</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>خروج</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>حول</translation>
+        <source>&amp;About</source>
+        <translation>ح&amp;ول</translation>
     </message>
 </context>
 <context>

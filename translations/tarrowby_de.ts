@@ -193,52 +193,52 @@ Mehr in tarrowby(1).
 <context>
     <name>tarrowby::QelFormControls</name>
     <message>
-        <source>Event Date:</source>
-        <translation>Datum des Ereignisses:</translation>
+        <source>&amp;Event Date:</source>
+        <translation>&amp;Datum des Ereignisses:</translation>
     </message>
     <message>
-        <source>Usenet Signature:</source>
-        <translation>Usenet-Signatur:</translation>
+        <source>Usenet &amp;Signature:</source>
+        <translation>&amp;Usenet-Signatur:</translation>
     </message>
     <message>
-        <source>Signature Filename:</source>
-        <translation>Signaturdatei:</translation>
+        <source>Signature &amp;Filename:</source>
+        <translation>&amp;Signaturdatei:</translation>
     </message>
     <message>
-        <source>Icon Filename:</source>
-        <translation>Symboldatei:</translation>
+        <source>&amp;Icon Filename:</source>
+        <translation>S&amp;ymboldatei:</translation>
     </message>
     <message>
         <source>Choose Icon</source>
         <translation>Symbol auswählen</translation>
     </message>
     <message>
-        <source>Show Hours</source>
-        <translation>Stunden anzeigen</translation>
+        <source>Show &amp;Hours</source>
+        <translation>S&amp;tunden anzeigen</translation>
     </message>
     <message>
-        <source>Show Minutes</source>
-        <translation>Minuten anzeigen</translation>
+        <source>Show &amp;Minutes</source>
+        <translation>&amp;Minuten anzeigen</translation>
     </message>
     <message>
-        <source>Show Seconds</source>
-        <translation>Sekunden anzeigen</translation>
+        <source>Show Se&amp;conds</source>
+        <translation>S&amp;ekunden anzeigen</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Über</translation>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
     </message>
 </context>
 <context>

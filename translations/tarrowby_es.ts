@@ -192,52 +192,52 @@ Más información en tarrowby(1).
 <context>
     <name>tarrowby::QelFormControls</name>
     <message>
-        <source>Event Date:</source>
-        <translation>Fecha del evento:</translation>
+        <source>&amp;Event Date:</source>
+        <translation>&amp;Fecha del evento:</translation>
     </message>
     <message>
-        <source>Usenet Signature:</source>
-        <translation>Firma de Usenet:</translation>
+        <source>Usenet &amp;Signature:</source>
+        <translation>Firma de &amp;Usenet:</translation>
     </message>
     <message>
-        <source>Signature Filename:</source>
-        <translation>Archivo de firma:</translation>
+        <source>Signature &amp;Filename:</source>
+        <translation>A&amp;rchivo de firma:</translation>
     </message>
     <message>
-        <source>Icon Filename:</source>
-        <translation>Archivo de icono:</translation>
+        <source>&amp;Icon Filename:</source>
+        <translation>Archivo de &amp;icono:</translation>
     </message>
     <message>
         <source>Choose Icon</source>
         <translation>Elegir icono</translation>
     </message>
     <message>
-        <source>Show Hours</source>
-        <translation>Mostrar horas</translation>
+        <source>Show &amp;Hours</source>
+        <translation>Mostrar &amp;horas</translation>
     </message>
     <message>
-        <source>Show Minutes</source>
-        <translation>Mostrar minutos</translation>
+        <source>Show &amp;Minutes</source>
+        <translation>Mostrar &amp;minutos</translation>
     </message>
     <message>
-        <source>Show Seconds</source>
-        <translation>Mostrar segundos</translation>
+        <source>Show Se&amp;conds</source>
+        <translation>Mostrar s&amp;egundos</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
+        <source>&amp;About</source>
+        <translation>A&amp;cerca de</translation>
     </message>
 </context>
 <context>

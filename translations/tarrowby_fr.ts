@@ -194,52 +194,52 @@ Plus de détails dans tarrowby(1).
 <context>
     <name>tarrowby::QelFormControls</name>
     <message>
-        <source>Event Date:</source>
-        <translation>Date de l&apos;événement&#xa0;:</translation>
+        <source>&amp;Event Date:</source>
+        <translation>&amp;Date de l&apos;événement&#xa0;:</translation>
     </message>
     <message>
-        <source>Usenet Signature:</source>
-        <translation>Signature Usenet&#xa0;:</translation>
+        <source>Usenet &amp;Signature:</source>
+        <translation>&amp;Signature Usenet&#xa0;:</translation>
     </message>
     <message>
-        <source>Signature Filename:</source>
-        <translation>Fichier de signature&#xa0;:</translation>
+        <source>Signature &amp;Filename:</source>
+        <translation>&amp;Fichier de signature&#xa0;:</translation>
     </message>
     <message>
-        <source>Icon Filename:</source>
-        <translation>Fichier d&apos;icône&#xa0;:</translation>
+        <source>&amp;Icon Filename:</source>
+        <translation>Fichier d&apos;&amp;icône&#xa0;:</translation>
     </message>
     <message>
         <source>Choose Icon</source>
         <translation>Choisir une icône</translation>
     </message>
     <message>
-        <source>Show Hours</source>
-        <translation>Afficher les heures</translation>
+        <source>Show &amp;Hours</source>
+        <translation>Afficher les &amp;heures</translation>
     </message>
     <message>
-        <source>Show Minutes</source>
-        <translation>Afficher les minutes</translation>
+        <source>Show &amp;Minutes</source>
+        <translation>Afficher les &amp;minutes</translation>
     </message>
     <message>
-        <source>Show Seconds</source>
-        <translation>Afficher les secondes</translation>
+        <source>Show Se&amp;conds</source>
+        <translation>Afficher les s&amp;econdes</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>À propos</translation>
+        <source>&amp;About</source>
+        <translation>&amp;À propos</translation>
     </message>
 </context>
 <context>

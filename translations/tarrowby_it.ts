@@ -193,52 +193,52 @@ Altre informazioni in tarrowby(1).
 <context>
     <name>tarrowby::QelFormControls</name>
     <message>
-        <source>Event Date:</source>
-        <translation>Data dell&apos;evento:</translation>
+        <source>&amp;Event Date:</source>
+        <translation>&amp;Data dell&apos;evento:</translation>
     </message>
     <message>
-        <source>Usenet Signature:</source>
-        <translation>Firma Usenet:</translation>
+        <source>Usenet &amp;Signature:</source>
+        <translation>&amp;Firma Usenet:</translation>
     </message>
     <message>
-        <source>Signature Filename:</source>
-        <translation>File della firma:</translation>
+        <source>Signature &amp;Filename:</source>
+        <translation>Fi&amp;le della firma:</translation>
     </message>
     <message>
-        <source>Icon Filename:</source>
-        <translation>File dell&apos;icona:</translation>
+        <source>&amp;Icon Filename:</source>
+        <translation>File dell&apos;i&amp;cona:</translation>
     </message>
     <message>
         <source>Choose Icon</source>
         <translation>Scegli icona</translation>
     </message>
     <message>
-        <source>Show Hours</source>
-        <translation>Mostra ore</translation>
+        <source>Show &amp;Hours</source>
+        <translation>Mostra o&amp;re</translation>
     </message>
     <message>
-        <source>Show Minutes</source>
-        <translation>Mostra minuti</translation>
+        <source>Show &amp;Minutes</source>
+        <translation>Mostra &amp;minuti</translation>
     </message>
     <message>
-        <source>Show Seconds</source>
-        <translation>Mostra secondi</translation>
+        <source>Show Se&amp;conds</source>
+        <translation>Mostra &amp;secondi</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Informazioni</translation>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
     </message>
 </context>
 <context>

@@ -191,52 +191,52 @@ More in tarrowby(1).
 <context>
     <name>tarrowby::QelFormControls</name>
     <message>
-        <source>Event Date:</source>
-        <translation>イベントの日時:</translation>
+        <source>&amp;Event Date:</source>
+        <translation>イベントの日時(&amp;E):</translation>
     </message>
     <message>
-        <source>Usenet Signature:</source>
-        <translation>Usenet の署名:</translation>
+        <source>Usenet &amp;Signature:</source>
+        <translation>Usenet の署名(&amp;S):</translation>
     </message>
     <message>
-        <source>Signature Filename:</source>
-        <translation>署名ファイル名:</translation>
+        <source>Signature &amp;Filename:</source>
+        <translation>署名ファイル名(&amp;F):</translation>
     </message>
     <message>
-        <source>Icon Filename:</source>
-        <translation>アイコンファイル名:</translation>
+        <source>&amp;Icon Filename:</source>
+        <translation>アイコンファイル名(&amp;I):</translation>
     </message>
     <message>
         <source>Choose Icon</source>
         <translation>アイコンの選択</translation>
     </message>
     <message>
-        <source>Show Hours</source>
-        <translation>時間を表示</translation>
+        <source>Show &amp;Hours</source>
+        <translation>時間を表示(&amp;H)</translation>
     </message>
     <message>
-        <source>Show Minutes</source>
-        <translation>分を表示</translation>
+        <source>Show &amp;Minutes</source>
+        <translation>分を表示(&amp;M)</translation>
     </message>
     <message>
-        <source>Show Seconds</source>
-        <translation>秒を表示</translation>
+        <source>Show Se&amp;conds</source>
+        <translation>秒を表示(&amp;C)</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>元に戻す</translation>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>終了</translation>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>バージョン情報</translation>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
     </message>
 </context>
 <context>

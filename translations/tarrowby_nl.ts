@@ -192,52 +192,52 @@ Meer in tarrowby(1).
 <context>
     <name>tarrowby::QelFormControls</name>
     <message>
-        <source>Event Date:</source>
-        <translation>Datum van de gebeurtenis:</translation>
+        <source>&amp;Event Date:</source>
+        <translation>&amp;Datum van de gebeurtenis:</translation>
     </message>
     <message>
-        <source>Usenet Signature:</source>
-        <translation>Usenet-handtekening:</translation>
+        <source>Usenet &amp;Signature:</source>
+        <translation>&amp;Usenet-handtekening:</translation>
     </message>
     <message>
-        <source>Signature Filename:</source>
-        <translation>Handtekeningbestand:</translation>
+        <source>Signature &amp;Filename:</source>
+        <translation>&amp;Handtekeningbestand:</translation>
     </message>
     <message>
-        <source>Icon Filename:</source>
-        <translation>Pictogrambestand:</translation>
+        <source>&amp;Icon Filename:</source>
+        <translation>&amp;Pictogrambestand:</translation>
     </message>
     <message>
         <source>Choose Icon</source>
         <translation>Pictogram kiezen</translation>
     </message>
     <message>
-        <source>Show Hours</source>
-        <translation>Uren tonen</translation>
+        <source>Show &amp;Hours</source>
+        <translation>U&amp;ren tonen</translation>
     </message>
     <message>
-        <source>Show Minutes</source>
-        <translation>Minuten tonen</translation>
+        <source>Show &amp;Minutes</source>
+        <translation>M&amp;inuten tonen</translation>
     </message>
     <message>
-        <source>Show Seconds</source>
-        <translation>Seconden tonen</translation>
+        <source>Show Se&amp;conds</source>
+        <translation>&amp;Seconden tonen</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Ongedaan maken</translation>
+        <source>&amp;Undo</source>
+        <translation>Ongedaan &amp;maken</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Afsluiten</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Over</translation>
+        <source>&amp;About</source>
+        <translation>O&amp;ver</translation>
     </message>
 </context>
 <context>

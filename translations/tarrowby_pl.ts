@@ -190,52 +190,52 @@ Więcej w tarrowby(1).
 <context>
     <name>tarrowby::QelFormControls</name>
     <message>
-        <source>Event Date:</source>
-        <translation>Data wydarzenia:</translation>
+        <source>&amp;Event Date:</source>
+        <translation>&amp;Data wydarzenia:</translation>
     </message>
     <message>
-        <source>Usenet Signature:</source>
-        <translation>Podpis do Usenetu:</translation>
+        <source>Usenet &amp;Signature:</source>
+        <translation>Podpis do &amp;Usenetu:</translation>
     </message>
     <message>
-        <source>Signature Filename:</source>
-        <translation>Plik podpisu:</translation>
+        <source>Signature &amp;Filename:</source>
+        <translation>P&amp;lik podpisu:</translation>
     </message>
     <message>
-        <source>Icon Filename:</source>
-        <translation>Plik ikony:</translation>
+        <source>&amp;Icon Filename:</source>
+        <translation>Plik &amp;ikony:</translation>
     </message>
     <message>
         <source>Choose Icon</source>
         <translation>Wybierz ikonę</translation>
     </message>
     <message>
-        <source>Show Hours</source>
-        <translation>Pokaż godziny</translation>
+        <source>Show &amp;Hours</source>
+        <translation>Pokaż &amp;godziny</translation>
     </message>
     <message>
-        <source>Show Minutes</source>
-        <translation>Pokaż minuty</translation>
+        <source>Show &amp;Minutes</source>
+        <translation>Pokaż &amp;minuty</translation>
     </message>
     <message>
-        <source>Show Seconds</source>
-        <translation>Pokaż sekundy</translation>
+        <source>Show Se&amp;conds</source>
+        <translation>Pokaż &amp;sekundy</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Cofnij</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Zakończ</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>O programie</translation>
+        <source>&amp;About</source>
+        <translation>O &amp;programie</translation>
     </message>
 </context>
 <context>

@@ -192,52 +192,52 @@ Mais informações em tarrowby(1).
 <context>
     <name>tarrowby::QelFormControls</name>
     <message>
-        <source>Event Date:</source>
-        <translation>Data do evento:</translation>
+        <source>&amp;Event Date:</source>
+        <translation>Data do &amp;evento:</translation>
     </message>
     <message>
-        <source>Usenet Signature:</source>
-        <translation>Assinatura da Usenet:</translation>
+        <source>Usenet &amp;Signature:</source>
+        <translation>&amp;Assinatura da Usenet:</translation>
     </message>
     <message>
-        <source>Signature Filename:</source>
-        <translation>Arquivo de assinatura:</translation>
+        <source>Signature &amp;Filename:</source>
+        <translation>A&amp;rquivo de assinatura:</translation>
     </message>
     <message>
-        <source>Icon Filename:</source>
-        <translation>Arquivo do ícone:</translation>
+        <source>&amp;Icon Filename:</source>
+        <translation>Arquivo do &amp;ícone:</translation>
     </message>
     <message>
         <source>Choose Icon</source>
         <translation>Escolher ícone</translation>
     </message>
     <message>
-        <source>Show Hours</source>
-        <translation>Mostrar horas</translation>
+        <source>Show &amp;Hours</source>
+        <translation>Mostrar &amp;horas</translation>
     </message>
     <message>
-        <source>Show Minutes</source>
-        <translation>Mostrar minutos</translation>
+        <source>Show &amp;Minutes</source>
+        <translation>Mostrar &amp;minutos</translation>
     </message>
     <message>
-        <source>Show Seconds</source>
-        <translation>Mostrar segundos</translation>
+        <source>Show Se&amp;conds</source>
+        <translation>Mostrar se&amp;gundos</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Sair</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Sobre</translation>
+        <source>&amp;About</source>
+        <translation>So&amp;bre</translation>
     </message>
 </context>
 <context>

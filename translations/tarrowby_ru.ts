@@ -192,52 +192,52 @@ More in tarrowby(1).
 <context>
     <name>tarrowby::QelFormControls</name>
     <message>
-        <source>Event Date:</source>
-        <translation>Дата события:</translation>
+        <source>&amp;Event Date:</source>
+        <translation>&amp;Дата события:</translation>
     </message>
     <message>
-        <source>Usenet Signature:</source>
-        <translation>Подпись для Usenet:</translation>
+        <source>Usenet &amp;Signature:</source>
+        <translation>Подп&amp;ись для Usenet:</translation>
     </message>
     <message>
-        <source>Signature Filename:</source>
-        <translation>Файл подписи:</translation>
+        <source>Signature &amp;Filename:</source>
+        <translation>&amp;Файл подписи:</translation>
     </message>
     <message>
-        <source>Icon Filename:</source>
-        <translation>Файл значка:</translation>
+        <source>&amp;Icon Filename:</source>
+        <translation>Файл &amp;значка:</translation>
     </message>
     <message>
         <source>Choose Icon</source>
         <translation>Выбор значка</translation>
     </message>
     <message>
-        <source>Show Hours</source>
-        <translation>Показывать часы</translation>
+        <source>Show &amp;Hours</source>
+        <translation>Показывать &amp;часы</translation>
     </message>
     <message>
-        <source>Show Minutes</source>
-        <translation>Показывать минуты</translation>
+        <source>Show &amp;Minutes</source>
+        <translation>Показывать &amp;минуты</translation>
     </message>
     <message>
-        <source>Show Seconds</source>
-        <translation>Показывать секунды</translation>
+        <source>Show Se&amp;conds</source>
+        <translation>Показывать &amp;секунды</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Выход</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>О программе</translation>
+        <source>&amp;About</source>
+        <translation>О &amp;программе</translation>
     </message>
 </context>
 <context>

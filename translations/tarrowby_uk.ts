@@ -192,52 +192,52 @@ More in tarrowby(1).
 <context>
     <name>tarrowby::QelFormControls</name>
     <message>
-        <source>Event Date:</source>
-        <translation>Дата події:</translation>
+        <source>&amp;Event Date:</source>
+        <translation>&amp;Дата події:</translation>
     </message>
     <message>
-        <source>Usenet Signature:</source>
-        <translation>Підпис для Usenet:</translation>
+        <source>Usenet &amp;Signature:</source>
+        <translation>П&amp;ідпис для Usenet:</translation>
     </message>
     <message>
-        <source>Signature Filename:</source>
-        <translation>Файл підпису:</translation>
+        <source>Signature &amp;Filename:</source>
+        <translation>&amp;Файл підпису:</translation>
     </message>
     <message>
-        <source>Icon Filename:</source>
-        <translation>Файл піктограми:</translation>
+        <source>&amp;Icon Filename:</source>
+        <translation>Ф&amp;айл піктограми:</translation>
     </message>
     <message>
         <source>Choose Icon</source>
         <translation>Вибір піктограми</translation>
     </message>
     <message>
-        <source>Show Hours</source>
-        <translation>Показувати години</translation>
+        <source>Show &amp;Hours</source>
+        <translation>Показувати &amp;години</translation>
     </message>
     <message>
-        <source>Show Minutes</source>
-        <translation>Показувати хвилини</translation>
+        <source>Show &amp;Minutes</source>
+        <translation>Показувати &amp;хвилини</translation>
     </message>
     <message>
-        <source>Show Seconds</source>
-        <translation>Показувати секунди</translation>
+        <source>Show Se&amp;conds</source>
+        <translation>Показувати &amp;секунди</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Повернути</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Повернути</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Вийти</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Вийти</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Про програму</translation>
+        <source>&amp;About</source>
+        <translation>П&amp;ро програму</translation>
     </message>
 </context>
 <context>

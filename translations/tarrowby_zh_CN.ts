@@ -188,52 +188,52 @@ More in tarrowby(1).
 <context>
     <name>tarrowby::QelFormControls</name>
     <message>
-        <source>Event Date:</source>
-        <translation>事件日期：</translation>
+        <source>&amp;Event Date:</source>
+        <translation>事件日期(&amp;E)：</translation>
     </message>
     <message>
-        <source>Usenet Signature:</source>
-        <translation>Usenet 签名：</translation>
+        <source>Usenet &amp;Signature:</source>
+        <translation>Usenet 签名(&amp;S)：</translation>
     </message>
     <message>
-        <source>Signature Filename:</source>
-        <translation>签名文件名：</translation>
+        <source>Signature &amp;Filename:</source>
+        <translation>签名文件名(&amp;F)：</translation>
     </message>
     <message>
-        <source>Icon Filename:</source>
-        <translation>图标文件名：</translation>
+        <source>&amp;Icon Filename:</source>
+        <translation>图标文件名(&amp;I)：</translation>
     </message>
     <message>
         <source>Choose Icon</source>
         <translation>选择图标</translation>
     </message>
     <message>
-        <source>Show Hours</source>
-        <translation>显示小时</translation>
+        <source>Show &amp;Hours</source>
+        <translation>显示小时(&amp;H)</translation>
     </message>
     <message>
-        <source>Show Minutes</source>
-        <translation>显示分钟</translation>
+        <source>Show &amp;Minutes</source>
+        <translation>显示分钟(&amp;M)</translation>
     </message>
     <message>
-        <source>Show Seconds</source>
-        <translation>显示秒</translation>
+        <source>Show Se&amp;conds</source>
+        <translation>显示秒(&amp;C)</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>撤消</translation>
+        <source>&amp;Undo</source>
+        <translation>撤消(&amp;U)</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>退出</translation>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>关于</translation>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
     </message>
 </context>
 <context>

@@ -121,7 +121,7 @@ void QelFormControls::createCountdownRow(QVBoxLayout* rows)
 
 void QelFormControls::createDateRows(QVBoxLayout* rows)
 {
-    EventDateLabel = createLabel(QStringLiteral("EventDateLabel"), tr("Event Date:"));
+    EventDateLabel = createLabel(QStringLiteral("EventDateLabel"), tr("&Event Date:"));
     DateField = new QLineEdit(m_window);
     DateField->setObjectName(QStringLiteral("DateField"));
     EventDateLabel->setBuddy(DateField);
@@ -130,7 +130,7 @@ void QelFormControls::createDateRows(QVBoxLayout* rows)
 
 void QelFormControls::createSignatureRows(QVBoxLayout* rows)
 {
-    SignatureLabel = createLabel(QStringLiteral("SignatureLabel"), tr("Usenet Signature:"));
+    SignatureLabel = createLabel(QStringLiteral("SignatureLabel"), tr("Usenet &Signature:"));
     // An invisible spot over the right end of the caption; double-clicking it wipes the settings.
     HiddenReset = createLabel(QStringLiteral("HiddenReset"), QString());
     // As tall as the caption, and no shorter than an empty label asks to be: that is a line with
@@ -158,7 +158,7 @@ void QelFormControls::createSignatureRows(QVBoxLayout* rows)
 void QelFormControls::createSignatureFileRows(QVBoxLayout* rows)
 {
     SignatureFileLabel =
-        createLabel(QStringLiteral("SignatureFileLabel"), tr("Signature Filename:"));
+        createLabel(QStringLiteral("SignatureFileLabel"), tr("Signature &Filename:"));
     SigFileField = createFileNameBox(m_window, QStringLiteral("SigFileField"));
     SignatureFileLabel->setBuddy(SigFileField);
     addGroup(rows, SignatureFileLabel)->addWidget(SigFileField);
@@ -166,7 +166,7 @@ void QelFormControls::createSignatureFileRows(QVBoxLayout* rows)
 
 void QelFormControls::createIconRows(QVBoxLayout* rows)
 {
-    IconFileLabel = createLabel(QStringLiteral("IconFileLabel"), tr("Icon Filename:"));
+    IconFileLabel = createLabel(QStringLiteral("IconFileLabel"), tr("&Icon Filename:"));
     IconDisplay = new QPushButton(m_window);
     IconDisplay->setObjectName(QStringLiteral("IconDisplay"));
     IconDisplay->setIcon(DefaultIcon());
@@ -189,9 +189,9 @@ void QelFormControls::createIconRows(QVBoxLayout* rows)
 
 void QelFormControls::createUnitRow(QVBoxLayout* rows)
 {
-    ShowHoursCheck = createCheck(QStringLiteral("ShowHoursCheck"), tr("Show Hours"));
-    ShowMinutesCheck = createCheck(QStringLiteral("ShowMinutesCheck"), tr("Show Minutes"));
-    ShowSecondsCheck = createCheck(QStringLiteral("ShowSecondsCheck"), tr("Show Seconds"));
+    ShowHoursCheck = createCheck(QStringLiteral("ShowHoursCheck"), tr("Show &Hours"));
+    ShowMinutesCheck = createCheck(QStringLiteral("ShowMinutesCheck"), tr("Show &Minutes"));
+    ShowSecondsCheck = createCheck(QStringLiteral("ShowSecondsCheck"), tr("Show Se&conds"));
     auto* line = new QHBoxLayout;
     for (QCheckBox* check : {ShowHoursCheck, ShowMinutesCheck, ShowSecondsCheck})
         line->addWidget(check, 1);
@@ -200,9 +200,9 @@ void QelFormControls::createUnitRow(QVBoxLayout* rows)
 
 void QelFormControls::createButtonRow(QVBoxLayout* rows)
 {
-    Button[OkIndex] = createButton(tr("OK"));
-    Button[UndoIndex] = createButton(tr("Undo"));
-    Button[ExitIndex] = createButton(tr("Exit"));
+    Button[OkIndex] = createButton(tr("&OK"));
+    Button[UndoIndex] = createButton(tr("&Undo"));
+    Button[ExitIndex] = createButton(tr("E&xit"));
     for (int index = 0; index < int(Button.size()); ++index) {
         Button[index]->setObjectName(QStringLiteral("Button"));
         Button[index]->setProperty("index", index);
@@ -210,7 +210,8 @@ void QelFormControls::createButtonRow(QVBoxLayout* rows)
     // Enter presses OK from anywhere but a focused button, which Enter presses instead.
     Button[OkIndex]->setDefault(true);
 
-    About = createButton(tr("About"));
+    // Out of the tab order, yet at hand from the keyboard: its access key presses it.
+    About = createButton(tr("&About"));
     About->setObjectName(QStringLiteral("About"));
     About->setFocusPolicy(Qt::ClickFocus);
 

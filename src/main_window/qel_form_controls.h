@@ -27,6 +27,9 @@ class StatusLine;
 // The main window's controls under the names the program gives them, in rows laid out so that the
 // window takes the size its font needs and nothing is ever clipped. Each control's object name is
 // its name here; the three buttons are all "Button" and carry their index in the "index" property.
+// Every control a text names has an access key, unique in the window in every language: a
+// caption's moves the focus to its box. They reach what Tab cannot, as a file dialog hands the
+// focus back to OK and About is out of the tab order.
 class QelFormControls
 {
     Q_DECLARE_TR_FUNCTIONS(tarrowby::QelFormControls)

@@ -18,6 +18,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -32,6 +33,15 @@ const QStringList OwnFolders{QStringLiteral(TARROWBY_BUILD_TRANSLATIONS_DIR)};
 const QStringList QtFolders{QLibraryInfo::path(QLibraryInfo::TranslationsPath),
                             QStringLiteral(TARROWBY_BUILD_TRANSLATIONS_DIR)};
 
+// A control's words as they read, without the mark of its access key: "E&xit" reads "Exit", and
+// "終了(&X)" reads "終了".
+QString withoutAccessKey(QString text)
+{
+    static const QRegularExpression appendedKey(QStringLiteral("\\(&[^&]\\)"));
+    static const QRegularExpression markedKey(QStringLiteral("&(.)"));
+    return text.remove(appendedKey).replace(markedKey, QStringLiteral("\\1"));
+}
+
 // The visible words of the restored window, by control: labels, check boxes and buttons.
 QMap<QString, QString> windowWords(QelForm& window)
 {
@@ -39,12 +49,12 @@ QMap<QString, QString> windowWords(QelForm& window)
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->text().isEmpty() && label->objectName() != QLatin1String("TimeDisplay") &&
             label->objectName() != QLatin1String("StatusLine"))
-            words.insert(label->objectName(), label->text());
+            words.insert(label->objectName(), withoutAccessKey(label->text()));
     }
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (!button->text().isEmpty()) {
             words.insert(button->objectName() + button->property("index").toString(),
-                         button->text());
+                         withoutAccessKey(button->text()));
         }
     }
     words.insert(QStringLiteral("icon tool tip"),

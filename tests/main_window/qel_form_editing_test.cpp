@@ -348,11 +348,14 @@ void QelFormEditingTest::aboutShowsTheAboutDialog()
     QelForm& window = harness.startShown();
     auto* about = window.findChild<QPushButton*>(QStringLiteral("About"));
     QVERIFY(about);
-    QCOMPARE(about->text(), QStringLiteral("About"));
+    QCOMPARE(about->text(), QStringLiteral("&About"));
     QVERIFY(!(about->focusPolicy() & Qt::TabFocus));
 
     QTest::mouseClick(about, Qt::LeftButton);
     QCOMPARE(harness.aboutShownOver, QList<QWidget*>{&window});
+    // Out of the tab order, it is still at hand from the keyboard.
+    QTest::keyClick(&window, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(harness.aboutShownOver.size(), 2);
 }
 
 QTEST_MAIN(QelFormEditingTest)

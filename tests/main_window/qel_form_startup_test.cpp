@@ -118,7 +118,7 @@ void QelFormStartupTest::firstRun()
     QVERIFY(harness.check("ShowHoursCheck")->isEnabled());
     QVERIFY(!harness.check("ShowMinutesCheck")->isEnabled());
     QVERIFY(!harness.check("ShowSecondsCheck")->isEnabled());
-    QCOMPARE(harness.check("ShowMinutesCheck")->text(), QStringLiteral("Show Minutes"));
+    QCOMPARE(harness.check("ShowMinutesCheck")->text(), QStringLiteral("Show &Minutes"));
 
     QCOMPARE(QelFormHarness::imageOf(harness.IconDisplay()->icon()),
              QelFormHarness::imageOf(DefaultIcon()));
