@@ -88,6 +88,11 @@ void QelAboutForm::createTexts()
 
     m_lblVersion =
         createLabel(QStringLiteral("lblVersion"), tr("Version %1").arg(ApplicationVersion()));
+    // A screen reader reads out a dialog's labels as it appears, but passes over those of fewer
+    // than three words, as captions often are: the version is read with the program's name, as
+    // the two stand one over the other.
+    m_lblVersion->setAccessibleName(
+        QStringLiteral("%1 %2").arg(QString(ApplicationTitle), m_lblVersion->text()));
 
     m_lblDescription = createLabel(QStringLiteral("lblDescription"), tr(Description));
     m_lblDescription->setMinimumSize(scaled(4470), scaled(1770));

@@ -6,10 +6,12 @@
 
 """What Orca, the screen reader, says of the window: the countdown when the window comes back
 from the task bar and takes the focus, nothing more while the countdown ticks with its seconds
-shown, and the current countdown when the user asks for the title."""
+shown, the current countdown when the user asks for the title, a failure in the status line once
+as it appears, and the About dialog's words as it is shown."""
 
 import os
 import re
+import shutil
 import sys
 
 import e2e_support as e2e
@@ -53,7 +55,10 @@ def heard_current_countdown(reader, window, since):
 
 
 def test(session):
-    e2e.write_settings(session.settings_path(), dict(SETTINGS, Filename=session.path("sig.txt")))
+    folder = session.path("signatures")
+    os.makedirs(folder)
+    e2e.write_settings(session.settings_path(),
+                       dict(SETTINGS, Filename=os.path.join(folder, "sig.txt")))
     with screen_reader.AccessibilityBus(session.env, session.root) as bus, \
             screen_reader.ScreenReader(bus, session.root) as reader:
         session.env.update(bus.env)
@@ -80,6 +85,26 @@ def test(session):
         mark = reader.mark()
         session.run(["xdotool", "key", "Insert+KP_Enter"])
         heard_current_countdown(reader, window, mark)
+
+        # The signature file's folder goes: the status line says so, and is announced once, not
+        # at each tick that fails again.
+        mark = reader.mark()
+        shutil.rmtree(folder)
+        failure = "Cannot write the signature file"
+        reader.wait_for("the failure announced",
+                        lambda said: any(failure in utterance for utterance in said), since=mark)
+        start = title_seconds(window)
+        e2e.wait_for("three more ticks", lambda: start - title_seconds(window) >= 3)
+        said = [utterance for utterance in reader.utterances(mark) if failure in utterance]
+        assert len(said) == 1, f"the failure was announced {len(said)} times: {said!r}"
+
+        # The About dialog is read as it is shown: its title, the program and what it does.
+        mark = reader.mark()
+        session.run(["xdotool", "key", "alt+a"])
+        reader.wait_for("the About dialog read out", lambda said: all(
+            any(words in utterance for utterance in said)
+            for words in ("About Tarrowby", "Version", "This is a countdown timer")), since=mark)
+        session.run(["xdotool", "key", "Escape"])
 
         window.stop()
 
