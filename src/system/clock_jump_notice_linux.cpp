@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
+#include <limits>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -15,9 +17,8 @@ namespace tarrowby {
 
 namespace {
 
-// 1 January 2200: a wall-clock time the timer never reaches, so that it only ever ends by being
-// cancelled.
-constexpr time_t NeverSeconds = 7'258'118'400;
+// How far beyond the clock's present the timer is set: it only ever ends by being cancelled.
+constexpr time_t FarSeconds = time_t(100) * 366 * 24 * 3600;
 
 } // namespace
 
@@ -51,8 +52,16 @@ bool ClockJumpNotice::isWatching() const
 
 bool ClockJumpNotice::arm()
 {
+    // Far beyond whatever the clock says now, rather than at a fixed date: a clock set past that
+    // date would end the timer as soon as it is set, again and again, and keep the program awake.
+    timespec now = {};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0)
+        return false;
+    constexpr time_t Latest = std::numeric_limits<time_t>::max();
     itimerspec never = {};
-    never.it_value.tv_sec = NeverSeconds;
+    never.it_value.tv_sec = now.tv_sec < Latest - FarSeconds ? now.tv_sec + FarSeconds : Latest;
+    if (never.it_value.tv_sec <= now.tv_sec)
+        return false;
     return ::timerfd_settime(m_descriptor, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &never,
                              nullptr) == 0;
 }

@@ -6,8 +6,14 @@
 
 #include <QTest>
 
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
 #include <windows.h>
+#elif defined(Q_OS_LINUX)
+#include <QFile>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/timerfd.h>
 #endif
 
 using namespace tarrowby;
@@ -18,6 +24,7 @@ class ClockJumpNoticeTest : public QObject
 
 private slots:
     void tellsOfTheClockSetAndOfAResume();
+    void sleepsWhateverTheClockSays();
 };
 
 void ClockJumpNoticeTest::tellsOfTheClockSetAndOfAResume()
@@ -46,6 +53,40 @@ void ClockJumpNoticeTest::tellsOfTheClockSetAndOfAResume()
     QCOMPARE(jumps, 0);
 #else
     QVERIFY(!notice.isWatching());
+#endif
+}
+
+void ClockJumpNoticeTest::sleepsWhateverTheClockSays()
+{
+#if defined(Q_OS_LINUX)
+    // ctest runs this a second time with the end-to-end runs' clock preload, which stands the
+    // clock past 2200 and lets the test set it (clock_jump_notice_far_clock_test).
+    int jumps = 0;
+    const ClockJumpNotice notice([&jumps] { ++jumps; });
+    QVERIFY(notice.isWatching());
+    const auto* notifier = notice.findChild<QSocketNotifier*>();
+    QVERIFY(notifier);
+    const auto farAhead = [notifier] {
+        itimerspec left = {};
+        return ::timerfd_gettime(int(notifier->socket()), &left) == 0 &&
+               left.it_value.tv_sec > time_t(50) * 365 * 24 * 3600;
+    };
+    // A timer set to a moment the clock has passed would end at once, and keep ending.
+    QVERIFY(farAhead());
+
+    const QString control = qEnvironmentVariable("TARROWBY_E2E_CLOCK_CONTROL");
+    if (control.isEmpty())
+        return;
+    // The clock set back to 2026: told once, and asleep again after.
+    QFile file(control);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write("@1783245600\n") > 0);
+    file.close();
+    QCOMPARE(std::raise(SIGUSR1), 0);
+    QTRY_COMPARE(jumps, 1);
+    QVERIFY(farAhead());
+#else
+    QSKIP("the timer that sleeps until the clock is set is Linux's");
 #endif
 }
 
