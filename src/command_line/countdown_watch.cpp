@@ -8,6 +8,11 @@
 #include "run_once.h"
 #include "wake_timer.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
 namespace tarrowby {
 
 namespace {
@@ -41,14 +46,58 @@ void CountdownWatch::settingsChanged()
 {
     if (m_ended)
         return;
-    m_event = m_printer.load(m_request.settingsSection);
+    const CountdownPrinter::StoredEvent read = m_printer.load(m_request.settingsSection);
+    if (read.state == SettingsStore::StoredEvent::Set) {
+        m_event = read;
+        m_settleAt.reset();
+        m_told = false;
+    } else {
+        m_settleAt = m_services.clock.localMilliseconds() + SettleMilliseconds;
+    }
     goOnOrFinish(printIfChanged());
 }
 
 void CountdownWatch::woke()
 {
-    if (!m_ended)
-        goOnOrFinish(printIfChanged());
+    if (m_ended)
+        return;
+    const qint64 now = m_services.clock.localMilliseconds();
+    // A clock set back looks at once.
+    if (m_settleAt && (now >= *m_settleAt || now < *m_settleAt - SettleMilliseconds)) {
+        if (const int status = lookAgain(); status != GoOn) {
+            goOnOrFinish(status);
+            return;
+        }
+    }
+    goOnOrFinish(printIfChanged());
+}
+
+int CountdownWatch::lookAgain()
+{
+    m_settleAt.reset();
+    const CountdownPrinter::StoredEvent read = m_printer.load(m_request.settingsSection);
+    if (read.state == SettingsStore::StoredEvent::Set) {
+        m_event = read;
+        m_told = false;
+        return GoOn;
+    }
+    const bool deleted = eventDeleted();
+    if (deleted || !m_told)
+        m_services.messages.tell([&] { return m_printer.complaint(read, m_request.programName); });
+    m_told = true;
+    return deleted ? ExitStatus::Failure : GoOn;
+}
+
+bool CountdownWatch::eventDeleted() const
+{
+    const auto settings = m_services.settingsLocation(m_request.settingsSection);
+#ifdef Q_OS_WIN
+    if (settings->format() == QSettings::NativeFormat)
+        return settings->allKeys().isEmpty();
+#endif
+    // A folder gone as a whole may be on its way back from a backup.
+    const QFileInfo file(settings->fileName());
+    return !file.exists() && file.absoluteDir().exists();
 }
 
 void CountdownWatch::goOnOrFinish(int status)
@@ -71,7 +120,8 @@ int CountdownWatch::printIfChanged()
     const qint64 now = m_services.clock.localMilliseconds();
     const QByteArray line =
         m_printer.line(LineKind(m_request), m_event.record, DateValue{floorDiv(now, 1000)});
-    m_timer.wakeAt(NextCountdownChange(m_event.record, now));
+    const qint64 next = NextCountdownChange(m_event.record, now);
+    m_timer.wakeAt(m_settleAt ? std::min(next, *m_settleAt) : next);
     if (line == m_lastLine)
         return GoOn;
     m_lastLine = line;

@@ -45,6 +45,9 @@ private slots:
     void followsTheStoredEvent();
     void endings_data();
     void endings();
+    void saveUnderWaySaysNothing();
+    void countsOnWithoutAnEvent_data();
+    void countsOnWithoutAnEvent();
     void noCountdownAtStart_data();
     void noCountdownAtStart();
 
@@ -197,14 +200,12 @@ void CountdownWatchTest::followsTheStoredEvent()
 
 void CountdownWatchTest::endings_data()
 {
-    QTest::addColumn<int>("ending"); // 0 reader gone, 1 output fails, 2 deleted, 3 unreadable
+    QTest::addColumn<int>("ending"); // 0 reader gone, 1 output fails, 2 deleted
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("err");
     QTest::newRow("reader gone") << 0 << 0 << QByteArray();
     QTest::newRow("output fails") << 1 << 1 << QByteArray("cannot write the output");
     QTest::newRow("settings deleted") << 2 << 1 << QByteArray("no event is set");
-    QTest::newRow("date made unreadable")
-        << 3 << 1 << QByteArray("\"Smarch 4, 2026\", cannot be read in any language");
 }
 
 void CountdownWatchTest::endings()
@@ -216,16 +217,19 @@ void CountdownWatchTest::endings()
     writeConf("August 4, 2026  10:00:05 AM", "111");
     const auto print = watch();
     QCOMPARE(print->start(), -1);
-    if (ending == 2)
+    if (ending == 2) {
         QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("Tarrowby/tarrowby.conf"))));
-    else if (ending == 3)
-        writeConf("Smarch 4, 2026", "111");
-    else
-        m_out.result = ending == 0 ? WriteResult::ReaderGone : WriteResult::Failed;
-    if (ending >= 2)
         print->settingsChanged();
-    else
+        // Not at once, as a save may yet put a new file in its place; the seconds go on.
+        for (int second = 0; second < 5 && m_finished.isEmpty(); ++second)
+            wakeAsAsked(*print);
+        QCOMPARE(m_clock.localMilliseconds(),
+                 at(2026, 7, 5, 10).seconds * 1000 + 2 + CountdownWatch::SettleMilliseconds);
+        QCOMPARE(m_out.written.count('\n'), 3);
+    } else {
+        m_out.result = ending == 0 ? WriteResult::ReaderGone : WriteResult::Failed;
         wakeAsAsked(*print);
+    }
     QCOMPARE(m_finished, QList<int>{status});
     QCOMPARE(m_timer.target, qint64(-1));
     QVERIFY2(m_err.written.contains(err), m_err.written.constData());
@@ -234,6 +238,84 @@ void CountdownWatchTest::endings()
     print->settingsChanged();
     m_timer.fire();
     QCOMPARE(m_finished.size(), 1);
+}
+
+void CountdownWatchTest::saveUnderWaySaysNothing()
+{
+    // An editor that saves in place: the file empty at the first notice, whole at the next.
+    writeConf("August 4, 2026  10:00:05 AM", "000");
+    const auto print = watch();
+    QCOMPARE(print->start(), -1);
+    QFile conf(m_dir->filePath(QStringLiteral("Tarrowby/tarrowby.conf")));
+    QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    conf.close();
+    print->settingsChanged();
+    writeConf("July 15, 2026", "000");
+    print->settingsChanged();
+    QCOMPARE(m_out.written, withLineEnd("30 Days To Go!") + withLineEnd("10 Days To Go!"));
+    QCOMPARE(m_timer.target, at(2026, 7, 6).seconds * 1000);
+    wakeAsAsked(*print);
+    QCOMPARE(m_err.written, QByteArray());
+    QVERIFY(m_finished.isEmpty());
+}
+
+void CountdownWatchTest::countsOnWithoutAnEvent_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // of the settings file; null: the folder moved away
+    QTest::addColumn<QByteArray>("err");
+    const QByteArray noEvent("no event is set for \"tarrowby\"");
+    QTest::newRow("emptied") << QByteArray("") << noEvent;
+    QTest::newRow("half written") << QByteArray("[General]\nStartDate=\"August 4, 20") << noEvent;
+    QTest::newRow("garbage") << QByteArray("\x01\xff[[General\nStart\0Date=\"\n\xfe") << noEvent;
+    QTest::newRow("a date no language reads")
+        << QByteArray("[General]\nStartDate=Smarch 4, 2026\nFilename=/sig.txt\n")
+        << QByteArray("\"Smarch 4, 2026\", cannot be read in any language");
+    QTest::newRow("the folder moved away") << QByteArray() << noEvent;
+}
+
+void CountdownWatchTest::countsOnWithoutAnEvent()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QByteArray, err);
+
+    writeConf("August 4, 2026  10:00:05 AM", "000");
+    const auto print = watch();
+    QCOMPARE(print->start(), -1);
+    const QString folder = m_dir->filePath(QStringLiteral("Tarrowby"));
+    const auto spoil = [&] {
+        if (contents.isNull())
+            return QDir(m_dir->path()).rename(folder, folder + QLatin1String(".away"));
+        QFile conf(folder + QLatin1String("/tarrowby.conf"));
+        return conf.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               conf.write(contents) == contents.size();
+    };
+    QVERIFY(spoil());
+    print->settingsChanged();
+    // A save may be under way: nothing said yet, and a look again after a while.
+    QCOMPARE(m_err.written, QByteArray());
+    QCOMPARE(m_timer.target, m_clock.localMilliseconds() + CountdownWatch::SettleMilliseconds);
+    wakeAsAsked(*print);
+    QVERIFY2(m_err.written.contains(err), m_err.written.constData());
+    QCOMPARE(m_err.written.count('\n'), 1);
+    // Counting on to the event read before: the next day's line at midnight.
+    QCOMPARE(m_timer.target, at(2026, 7, 6).seconds * 1000);
+    wakeAsAsked(*print);
+    QCOMPARE(m_out.written, withLineEnd("30 Days To Go!") + withLineEnd("29 Days To Go!"));
+
+    // Spoilt again: said once only.
+    QVERIFY(contents.isNull() || spoil());
+    print->settingsChanged();
+    wakeAsAsked(*print);
+    QCOMPARE(m_err.written.count('\n'), 1);
+
+    // Mended: the new event at once.
+    if (contents.isNull())
+        QVERIFY(QDir(m_dir->path()).rename(folder + QLatin1String(".away"), folder));
+    writeConf("July 15, 2026", "000");
+    print->settingsChanged();
+    QVERIFY(m_out.written.endsWith(withLineEnd("29 Days To Go!") + withLineEnd("9 Days To Go!")));
+    QVERIFY(m_finished.isEmpty());
+    QCOMPARE(m_err.written.count('\n'), 1);
 }
 
 void CountdownWatchTest::noCountdownAtStart_data()
