@@ -51,7 +51,9 @@ void CountdownWatch::settingsChanged()
         m_event = read;
         m_settleAt.reset();
         m_told = false;
-    } else {
+    } else if (!m_settleAt) {
+        // From the first reading that found none: notices that keep coming (a watcher that asks
+        // each second) never put it off.
         m_settleAt = m_services.clock.localMilliseconds() + SettleMilliseconds;
     }
     goOnOrFinish(printIfChanged());

@@ -291,9 +291,14 @@ void CountdownWatchTest::countsOnWithoutAnEvent()
     };
     QVERIFY(spoil());
     print->settingsChanged();
-    // A save may be under way: nothing said yet, and a look again after a while.
+    // A save may be under way: nothing said yet, and a look again after a while, which more
+    // notices (as from a watcher that asks each second) do not put off.
     QCOMPARE(m_err.written, QByteArray());
-    QCOMPARE(m_timer.target, m_clock.localMilliseconds() + CountdownWatch::SettleMilliseconds);
+    const qint64 settle = m_clock.localMilliseconds() + CountdownWatch::SettleMilliseconds;
+    QCOMPARE(m_timer.target, settle);
+    m_clock.advanceMilliseconds(1000);
+    print->settingsChanged();
+    QCOMPARE(m_timer.target, settle);
     wakeAsAsked(*print);
     QVERIFY2(m_err.written.contains(err), m_err.written.constData());
     QCOMPARE(m_err.written.count('\n'), 1);
