@@ -187,21 +187,24 @@ void keepTimer(int descriptor)
 timespec realMoment(const timespec& shifted)
 {
     constexpr timespec AtOnce = {0, 1}; // long past, and not zero, which would disarm the timer
+    constexpr timespec Never = {std::numeric_limits<time_t>::max(), 0};
     const Setting now = setting();
     if (now.mode == Mode::Real)
         return shifted;
+    // Beyond what nanoseconds since the epoch hold (2262), as is the kernel's clock.
+    if (shifted.tv_sec >= INT64_MAX / NanosecondsPerSecond)
+        return Never;
     if (now.mode == Mode::Fixed) {
         // A clock that stands still never reaches a later moment.
-        if (nanoseconds(shifted) <= now.seconds * NanosecondsPerSecond)
-            return AtOnce;
-        return {std::numeric_limits<time_t>::max(), 0};
+        return nanoseconds(shifted) <= now.seconds * NanosecondsPerSecond ? AtOnce : Never;
     }
     timespec ignored{};
     wallTime(CLOCK_REALTIME, &ignored); // fixes the offset, if no call has yet
-    const std::int64_t offset = g_offset.load(std::memory_order_acquire);
-    if (nanoseconds(shifted) - offset <= 0)
-        return AtOnce;
-    return fromNanoseconds(nanoseconds(shifted) - offset);
+    std::int64_t real = 0;
+    if (__builtin_sub_overflow(nanoseconds(shifted), g_offset.load(std::memory_order_acquire),
+                               &real))
+        return Never;
+    return real <= 0 ? AtOnce : fromNanoseconds(real);
 }
 
 // SIGUSR1: the clock set anew from the control file, as if the system's clock were set.
