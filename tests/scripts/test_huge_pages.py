@@ -53,8 +53,15 @@ def start(script, setting, folder):
         f.write(setting + "\n")
     run = subprocess.Popen(["sleep", "600"])
     guard = subprocess.Popen([script, str(run.pid), path], stdout=subprocess.PIPE, text=True,
-                             start_new_session=True)
+                             start_new_session=True, preexec_fn=default_signals)
     return run, guard, path
+
+
+def default_signals():
+    """As a terminal's job has them: a shell cannot catch what it was started ignoring, which
+    a job in the background of a shell without job control (a chroot's run, say) is."""
+    for number in (signal.SIGINT, signal.SIGHUP, signal.SIGTERM):
+        signal.signal(number, signal.SIG_DFL)
 
 
 def check_ending(script, ending, folder):

@@ -14,7 +14,8 @@ by a stand-in for mmdebstrap, a few programs copied from this machine.
 
     test_release_cache_links.py <checkout>
 
-Needs root, for the mounts and chroot the script makes (skipped otherwise, exit 77).
+Needs root, for the mounts and chroot the script makes, and the tools it makes them with
+(skipped otherwise, exit 77).
 """
 
 import os
@@ -192,9 +193,13 @@ def main():
     if os.geteuid() != 0:
         print("SKIP: needs root, as the script's mounts and chroot do")
         sys.exit(SKIPPED)
-    for tool in ("unshare", "setpriv", "flock", "ldd"):
-        if shutil.which(tool) is None:
-            sys.exit(f"FAIL: {tool} is missing")
+    # The script runs on the machine that holds the chroots; a release's chroot may lack what
+    # it needs there (testing's has no mount).
+    missing = [tool for tool in ("unshare", "setpriv", "flock", "mount", "chroot", "ldd")
+               if shutil.which(tool) is None]
+    if missing:
+        print(f"SKIP: {', '.join(missing)} missing here, which the script needs")
+        sys.exit(SKIPPED)
     base = tempfile.mkdtemp(prefix="tarrowby-cache-links-")
     os.chmod(base, 0o755)
     try:
