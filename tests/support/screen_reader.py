@@ -46,7 +46,9 @@ import time
 import tty
 
 LAUNCHER_PATHS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
-SPEECH_MODULES = "/usr/lib/speech-dispatcher-modules"
+SPEECH_MODULE_FOLDERS = ("/usr/lib/speech-dispatcher-modules",
+                         "/usr/lib/x86_64-linux-gnu/speech-dispatcher-modules",
+                         "/usr/libexec/speech-dispatcher-modules")
 REQUIRED_TOOLS = ("dbus-daemon", "gdbus", "orca", "speech-dispatcher", "unshare")
 INSTALL_HINT = "run scripts/install-deps.sh test to install what the screen reader tests need"
 READER_ON = "Screen reader on."
@@ -55,7 +57,7 @@ SYSTEM_PYTHON = "/usr/bin/python3" if os.access("/usr/bin/python3", os.X_OK) els
 ATSPI_READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_reader.py")
 
 # What Orca writes for each utterance, with the voice after it.
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(?:\{.*\}|ACSS.*)?\s*$")
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{.*\}|ACSS.*)?\s*$")
 
 # A bus that starts no service behind the test's back: at-spi-bus-launcher is started by hand.
 BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -123,9 +125,15 @@ def missing_tools():
     missing = [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
     if launcher_path() is None:
         missing.append("at-spi-bus-launcher")
-    if not os.path.exists(os.path.join(SPEECH_MODULES, "sd_dummy")):
+    if speech_modules() is None:
         missing.append("speech-dispatcher's dummy output")
     return missing
+
+
+def speech_modules():
+    """The folder of speech-dispatcher's outputs, which differs between releases."""
+    return next((folder for folder in SPEECH_MODULE_FOLDERS
+                 if os.path.exists(os.path.join(folder, "sd_dummy"))), None)
 
 
 def launcher_path():
@@ -311,7 +319,7 @@ class ScreenReader:
             self._speech = subprocess.Popen(
                 ["speech-dispatcher", "--run-single", "--timeout", "0",
                  "--communication-method", "unix_socket", "--socket-path", self._socket(),
-                 "--config-dir", config_folder, "--module-dir", SPEECH_MODULES],
+                 "--config-dir", config_folder, "--module-dir", speech_modules()],
                 env=env, stdout=out, stderr=subprocess.STDOUT)
         _wait_for("the speech server's socket",
                   lambda: os.path.exists(self._socket()) or self._speech.poll() is not None,
