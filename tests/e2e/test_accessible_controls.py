@@ -39,17 +39,17 @@ ABOUT_CONTROLS = {("push button", "OK"), ("image", "Tarrowby"),
                   ("push button", "System Info...")}
 
 
-def top_levels(session, window):
-    tree = screen_reader.accessible_tree(session.env, window.pid)
-    return tree["children"] if tree else []
-
-
-def top_level(session, window, role):
-    """The program's top-level object of `role` that is showing, or None."""
-    for node in top_levels(session, window):
-        if node["role"] == role and "showing" in node["states"]:
-            return node
-    return None
+def top_level(session, window, role, whole=False):
+    """The program's top-level object of `role` that is showing, or None; `whole`: with every
+    object in it."""
+    windows = screen_reader.accessible_windows(session.env, window.pid) or []
+    if not any(node["role"] == role and "showing" in node["states"] for node in windows):
+        return None
+    if not whole:
+        return True
+    tree = screen_reader.accessible_tree(session.env, window.pid) or {"children": []}
+    return next((node for node in tree["children"]
+                 if node["role"] == role and "showing" in node["states"]), None)
 
 
 def focusable(node):
@@ -58,12 +58,9 @@ def focusable(node):
 
 
 def focused(session, window):
-    """The role and name of the control that has the focus, in whichever window has it."""
-    for top in top_levels(session, window):
-        for node in screen_reader.walk(top):
-            if "focused" in node["states"] and node is not top:
-                return (node["role"], node["name"], "checked" in node["states"])
-    return None
+    """The role and name of the control that has the focus, and whether it is checked."""
+    node = screen_reader.focused_object(session.env, window.pid)
+    return (node["role"], node["name"], "checked" in node["states"]) if node else None
 
 
 def press(session, window, keys, role, name, checked=None):
@@ -74,15 +71,15 @@ def press(session, window, keys, role, name, checked=None):
     def arrived():
         now = focused(session, window)
         return now and now[:2] == (role, name) and (checked is None or now[2] == checked)
-    e2e.wait_for(f"{' '.join(keys)} to reach {role} {name!r} (focus on {focused(session, window)})",
-                 arrived)
+    e2e.wait_for(f"{' '.join(keys)} to reach {role} {name!r}", arrived, interval=0.2)
 
 
 def file_dialog_round(session, window, key, box):
     """The box's access key opens its file dialog, as its focus does; Esc closes it (and says
     No to the question after the icon's) and the focus is back on OK."""
     session.run(["xdotool", "key", "--delay", "50", key])
-    e2e.wait_for(f"{key} to open the dialog of {box!r}", lambda: top_level(session, window, "dialog"))
+    e2e.wait_for(f"{key} to open the dialog of {box!r}",
+                 lambda: top_level(session, window, "dialog"))
 
     def back_on_ok():
         if top_level(session, window, "dialog") or top_level(session, window, "alert"):
@@ -98,7 +95,8 @@ def test(session):
         session.env.update(bus.env)
         window = session.start(clock=CLOCK, moving=True)
         window.activate()
-        frame = e2e.wait_for("the window on AT-SPI", lambda: top_level(session, window, "frame"))
+        frame = e2e.wait_for("the window on AT-SPI",
+                             lambda: top_level(session, window, "frame", whole=True))
 
         # Named by the countdown, which its label carries too; every control named.
         assert e2e.countdown_seconds(frame["name"]), frame["name"]
@@ -123,14 +121,15 @@ def test(session):
         session.run(["xdotool", "key", "alt+u"])
         e2e.wait_for("Undo to put the units back", lambda: not any(
             n["name"] == "Show Minutes" and "checked" in n["states"]
-            for n in screen_reader.walk(top_level(session, window, "frame"))))
+            for n in screen_reader.walk(top_level(session, window, "frame", whole=True))))
         file_dialog_round(session, window, "alt+f", "Signature Filename:")
         file_dialog_round(session, window, "alt+i", "Icon Filename:")
 
         # About is out of the tab order; its key opens the dialog, whose controls have names
         # and take the focus in turn, and which Esc closes.
         session.run(["xdotool", "key", "alt+a"])
-        about = e2e.wait_for("the About dialog", lambda: top_level(session, window, "dialog"))
+        about = e2e.wait_for("the About dialog",
+                             lambda: top_level(session, window, "dialog", whole=True))
         assert about["name"] == "About Tarrowby", about["name"]
         assert focusable(about) == ABOUT_CONTROLS, focusable(about) ^ ABOUT_CONTROLS
         e2e.wait_for("the focus on the dialog's OK",

@@ -8,7 +8,9 @@
 screen_reader.accessible_tree() in the environment of the test's accessibility bus, in a process
 of its own, as AT-SPI binds to the bus it first finds.
 
-    atspi_reader.py tree PID
+    atspi_reader.py tree PID     every object, with all it tells
+    atspi_reader.py windows PID  the top-level objects alone: role, name and states
+    atspi_reader.py focus PID    the object that has the focus: role, name and states
 """
 
 import json
@@ -101,20 +103,52 @@ def node(accessible, depth=0):
     return result
 
 
-def tree(pid):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        application = desktop.get_child_at_index(i)
-        if application is not None and application.get_process_id() == pid:
-            return node(application)
+def brief(accessible):
+    return {"role": accessible.get_role_name() or "", "name": accessible.get_name() or "",
+            "states": state_names(accessible)}
+
+
+def children(accessible):
+    for i in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(i)
+        if child is not None:
+            yield child
+
+
+def application(pid):
+    for candidate in children(Atspi.get_desktop(0)):
+        if candidate.get_process_id() == pid:
+            return candidate
+    return None
+
+
+def focused(accessible, depth=0):
+    """The focused object among what shows below `accessible`, asking as little as it can."""
+    for child in children(accessible):
+        states = child.get_state_set()
+        if not states.contains(Atspi.StateType.SHOWING):
+            continue
+        if states.contains(Atspi.StateType.FOCUSED):
+            return brief(child)
+        if depth < DEEPEST:
+            found = focused(child, depth + 1)
+            if found:
+                return found
     return None
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] != "tree":
-        sys.exit(f"usage: {sys.argv[0]} tree PID")
+    commands = {
+        "tree": lambda app: node(app),
+        "windows": lambda app: [brief(window) for window in children(app)],
+        "focus": lambda app: next((found for window in children(app)
+                                   for found in [focused(window)] if found), None),
+    }
+    if len(sys.argv) != 3 or sys.argv[1] not in commands:
+        sys.exit(f"usage: {sys.argv[0]} tree|windows|focus PID")
     Atspi.init()
-    json.dump(tree(int(sys.argv[2])), sys.stdout)
+    app = application(int(sys.argv[2]))
+    json.dump(commands[sys.argv[1]](app) if app is not None else None, sys.stdout)
     return 0
 
 

@@ -14,6 +14,8 @@ reads of a program's accessible objects.
         reader.wait_for("the countdown", lambda said: ..., since=mark)
         reader.utterances(since=mark)       # every utterance since, in order
     tree = accessible_tree(bus.env, pid)    # a program's objects: name, role, states, text...
+    focused_object(bus.env, pid)            # quicker to poll: the focused object, or
+    accessible_windows(bus.env, pid)        # the top-level objects alone
     bus.close()
 
 `env` is the session's environment: DISPLAY (X11) or WAYLAND_DISPLAY, HOME and XDG_RUNTIME_DIR
@@ -438,17 +440,34 @@ class ScreenReader:
         self._stop_orca()
 
 
+def _read(env, what, pid, timeout):
+    answer = subprocess.run([SYSTEM_PYTHON, ATSPI_READER, what, str(pid)], env=env,
+                            capture_output=True, text=True, timeout=timeout)
+    if answer.returncode != 0:
+        raise AssertionError(f"reading the accessible objects failed: {answer.stderr}")
+    return json.loads(answer.stdout)
+
+
+def accessible_windows(env, pid, timeout=20.0):
+    """The top-level objects of the program with process id `pid` (its windows and dialogs),
+    each a dict with "role", "name" and "states" alone; quicker than accessible_tree() to poll.
+    None while the program is not on the bus."""
+    return _read(env, "windows", pid, timeout)
+
+
+def focused_object(env, pid, timeout=20.0):
+    """The object of the program with process id `pid` that has the focus, as a dict with "role",
+    "name" and "states"; None when none has it."""
+    return _read(env, "focus", pid, timeout)
+
+
 def accessible_tree(env, pid, timeout=20.0):
     """The accessible objects of the program with process id `pid`, read through AT-SPI under
     `env` (AccessibilityBus.env): a dict per object with "name", "role" (AT-SPI's role name),
     "states" (a list of state names), "description", "text" (None where it has no text),
     "key_binding" (its first action's, or None), "actions", "labelled_by" (the names of its
     labels), "attributes" and "children". None while the program is not on the bus."""
-    answer = subprocess.run([SYSTEM_PYTHON, ATSPI_READER, "tree", str(pid)], env=env,
-                            capture_output=True, text=True, timeout=timeout)
-    if answer.returncode != 0:
-        raise AssertionError(f"reading the accessible objects failed: {answer.stderr}")
-    return json.loads(answer.stdout)
+    return _read(env, "tree", pid, timeout)
 
 
 def walk(node):
