@@ -54,6 +54,22 @@ def heard_current_countdown(reader, window, since):
                     since=since)
 
 
+def ask_for_the_title(session, reader, window, attempts=3):
+    """Orca hears each key before the program does, and Qt gives it a tenth of a second to answer:
+    on a busy machine the key may reach the window instead (the keypad's Enter is OK, which
+    minimises it). Then the window is brought back and the command given again."""
+    for attempt in range(1, attempts + 1):
+        mark = reader.mark()
+        session.run(["xdotool", "key", "Insert+KP_Enter"])
+        try:
+            heard_current_countdown(reader, window, mark)
+            return
+        except AssertionError:
+            if attempt == attempts or "keyEventError" not in session.log("tarrowby"):
+                raise
+            window.activate()
+
+
 def test(session):
     folder = session.path("signatures")
     os.makedirs(folder)
@@ -82,9 +98,7 @@ def test(session):
 
         # Orca's "speak the title bar" (Insert with the keypad's Enter) tells the countdown as it
         # stands now.
-        mark = reader.mark()
-        session.run(["xdotool", "key", "Insert+KP_Enter"])
-        heard_current_countdown(reader, window, mark)
+        ask_for_the_title(session, reader, window)
 
         # The signature file's folder goes: the status line says so, and is announced once, not
         # at each tick that fails again.
