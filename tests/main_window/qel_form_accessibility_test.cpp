@@ -9,6 +9,7 @@
 #include "support/fake_registry.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -99,10 +100,11 @@ void QelFormAccessibilityTest::statusLineIsANotificationOfItsMessages()
     QVERIFY2(accessible->text(QAccessible::Name).contains(folder),
              qPrintable(accessible->text(QAccessible::Name)));
 
-    // A second failure joins the first.
-    harness.settingsFolder = QStringLiteral("/proc/tarrowby-test");
+    // A second failure joins the first: a folder where the settings file should be.
+    harness.settingsFolder = harness.path(QStringLiteral("blocked"));
+    QVERIFY(QDir().mkpath(harness.settingsFile()));
     harness.button(0)->click();
-    QVERIFY2(accessible->text(QAccessible::Name).contains(QLatin1String("/proc/tarrowby-test")),
+    QVERIFY2(accessible->text(QAccessible::Name).contains(harness.settingsFile()),
              qPrintable(accessible->text(QAccessible::Name)));
     QVERIFY(accessible->text(QAccessible::Name).contains(folder));
 }
