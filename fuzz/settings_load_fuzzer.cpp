@@ -79,7 +79,10 @@ bool fieldKeeps(const EventRecord& loaded, const EventRecord& before, QLatin1Str
         return loaded.ShowMinutes == before.ShowMinutes;
     if (key == SettingsKey::ShowSeconds)
         return loaded.ShowSeconds == before.ShowSeconds;
-    return loaded.IconFile == before.IconFile;
+    if (key == SettingsKey::Icon)
+        return loaded.IconFile == before.IconFile;
+    // The date's language fills no field of its own.
+    return true;
 }
 
 // Two values are the same when they stream to the same bytes (a NaN is no different from

@@ -131,6 +131,10 @@ More in tarrowby(1).
         <extracomment>%1 is the date as the settings hold it.</extracomment>
         <translation>تعذّرت قراءة تاريخ الحدث المحفوظ «%1» بأي لغة. اكتب التاريخ واضغط «حسنًا»؛ وإلى ذلك الحين يبقى في ملف التوقيع سطره الأخير.</translation>
     </message>
+    <message>
+        <source>The signature file name in the settings cannot be read. Choose the signature file and press OK; until then none is written.</source>
+        <translation>لا يمكن قراءة اسم ملف التوقيع المحفوظ في الإعدادات. اختر ملف التوقيع واضغط «حسنًا»؛ وإلى ذلك الحين لا يُكتب أي ملف.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

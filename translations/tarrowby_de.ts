@@ -136,6 +136,10 @@ Mehr in tarrowby(1).
         <extracomment>%1 is the date as the settings hold it.</extracomment>
         <translation>Das gespeicherte Datum des Ereignisses „%1“ ist in keiner Sprache lesbar. Geben Sie das Datum ein und drücken Sie OK; bis dahin behält die Signaturdatei ihre letzte Zeile.</translation>
     </message>
+    <message>
+        <source>The signature file name in the settings cannot be read. Choose the signature file and press OK; until then none is written.</source>
+        <translation>Der Name der Signaturdatei in den Einstellungen ist nicht lesbar. Wählen Sie die Signaturdatei und drücken Sie OK; bis dahin wird keine geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

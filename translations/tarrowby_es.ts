@@ -135,6 +135,10 @@ Más información en tarrowby(1).
         <extracomment>%1 is the date as the settings hold it.</extracomment>
         <translation>La fecha del evento guardada, «%1», no se puede leer en ningún idioma. Escriba la fecha y pulse Aceptar; hasta entonces el archivo de firma conserva su última línea.</translation>
     </message>
+    <message>
+        <source>The signature file name in the settings cannot be read. Choose the signature file and press OK; until then none is written.</source>
+        <translation>No se puede leer el nombre del archivo de firma guardado en la configuración. Elija el archivo de firma y pulse Aceptar; hasta entonces no se escribe ninguno.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

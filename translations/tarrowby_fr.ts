@@ -137,6 +137,10 @@ Plus de détails dans tarrowby(1).
         <extracomment>%1 is the date as the settings hold it.</extracomment>
         <translation>La date de l&apos;événement enregistrée, «&#xa0;%1&#xa0;», ne se lit dans aucune langue. Saisissez la date et appuyez sur OK&#xa0;; d&apos;ici là, le fichier de signature garde sa dernière ligne.</translation>
     </message>
+    <message>
+        <source>The signature file name in the settings cannot be read. Choose the signature file and press OK; until then none is written.</source>
+        <translation>Le nom du fichier de signature enregistré dans les réglages est illisible. Choisissez le fichier de signature et appuyez sur OK&#xa0;; d&apos;ici là, aucun n&apos;est écrit.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

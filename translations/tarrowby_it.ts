@@ -136,6 +136,10 @@ Altre informazioni in tarrowby(1).
         <extracomment>%1 is the date as the settings hold it.</extracomment>
         <translation>La data dell&apos;evento salvata, «%1», non si legge in nessuna lingua. Scrivere la data e premere OK; fino ad allora il file della firma conserva la sua ultima riga.</translation>
     </message>
+    <message>
+        <source>The signature file name in the settings cannot be read. Choose the signature file and press OK; until then none is written.</source>
+        <translation>Il nome del file della firma nelle impostazioni non si può leggere. Scegliere il file della firma e premere OK; fino ad allora non ne viene scritto nessuno.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

@@ -134,6 +134,10 @@ More in tarrowby(1).
         <extracomment>%1 is the date as the settings hold it.</extracomment>
         <translation>保存されたイベントの日時「%1」は、どの言語でも読み取れません。日時を入力して OK を押してください。それまで署名ファイルは最後の行のままです。</translation>
     </message>
+    <message>
+        <source>The signature file name in the settings cannot be read. Choose the signature file and press OK; until then none is written.</source>
+        <translation>設定に保存された署名ファイル名を読み取れません。署名ファイルを選んで OK を押してください。それまで署名ファイルは書き込まれません。</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

@@ -135,6 +135,10 @@ Meer in tarrowby(1).
         <extracomment>%1 is the date as the settings hold it.</extracomment>
         <translation>De opgeslagen datum van de gebeurtenis, ‘%1’, is in geen enkele taal te lezen. Typ de datum en druk op OK; tot dan houdt het handtekeningbestand zijn laatste regel.</translation>
     </message>
+    <message>
+        <source>The signature file name in the settings cannot be read. Choose the signature file and press OK; until then none is written.</source>
+        <translation>De naam van het handtekeningbestand in de instellingen is niet te lezen. Kies het handtekeningbestand en druk op OK; tot dan wordt er geen geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

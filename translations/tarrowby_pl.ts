@@ -133,6 +133,10 @@ Więcej w tarrowby(1).
         <extracomment>%1 is the date as the settings hold it.</extracomment>
         <translation>Zapisanej daty wydarzenia, „%1”, nie da się odczytać w żadnym języku. Wpisz datę i naciśnij OK; do tego czasu plik podpisu zachowuje swój ostatni wiersz.</translation>
     </message>
+    <message>
+        <source>The signature file name in the settings cannot be read. Choose the signature file and press OK; until then none is written.</source>
+        <translation>Nie można odczytać nazwy pliku podpisu zapisanej w ustawieniach. Wybierz plik podpisu i naciśnij OK; do tego czasu żaden plik nie jest zapisywany.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

@@ -135,6 +135,10 @@ Mais informações em tarrowby(1).
         <extracomment>%1 is the date as the settings hold it.</extracomment>
         <translation>A data do evento salva, “%1”, não pode ser lida em nenhum idioma. Digite a data e pressione OK; até lá o arquivo de assinatura mantém sua última linha.</translation>
     </message>
+    <message>
+        <source>The signature file name in the settings cannot be read. Choose the signature file and press OK; until then none is written.</source>
+        <translation>Não é possível ler o nome do arquivo de assinatura salvo nas configurações. Escolha o arquivo de assinatura e pressione OK; até lá nenhum é gravado.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

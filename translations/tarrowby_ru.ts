@@ -135,6 +135,10 @@ More in tarrowby(1).
         <extracomment>%1 is the date as the settings hold it.</extracomment>
         <translation>Сохранённую дату события, «%1», не удаётся прочитать ни на одном языке. Введите дату и нажмите OK; до тех пор в файле подписи остаётся его последняя строка.</translation>
     </message>
+    <message>
+        <source>The signature file name in the settings cannot be read. Choose the signature file and press OK; until then none is written.</source>
+        <translation>Имя файла подписи в настройках не удаётся прочитать. Выберите файл подписи и нажмите OK; до тех пор никакой файл не записывается.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

@@ -135,6 +135,10 @@ More in tarrowby(1).
         <extracomment>%1 is the date as the settings hold it.</extracomment>
         <translation>Збережену дату події, «%1», не вдалося прочитати жодною мовою. Введіть дату й натисніть OK; доти у файлі підпису лишається його останній рядок.</translation>
     </message>
+    <message>
+        <source>The signature file name in the settings cannot be read. Choose the signature file and press OK; until then none is written.</source>
+        <translation>Ім’я файлу підпису в налаштуваннях не вдається прочитати. Виберіть файл підпису й натисніть OK; доти жоден файл не записується.</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

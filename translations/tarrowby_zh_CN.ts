@@ -131,6 +131,10 @@ More in tarrowby(1).
         <extracomment>%1 is the date as the settings hold it.</extracomment>
         <translation>保存的事件日期“%1”无法以任何语言读取。请输入日期并按“确定”；在此之前，签名文件保留其最后一行。</translation>
     </message>
+    <message>
+        <source>The signature file name in the settings cannot be read. Choose the signature file and press OK; until then none is written.</source>
+        <translation>无法读取设置中保存的签名文件名。请选择签名文件并按“确定”；在此之前不会写入任何文件。</translation>
+    </message>
 </context>
 <context>
     <name>tarrowby::FileChoosers</name>

@@ -28,6 +28,9 @@ DateValue CountdownTicker::Tick(EventRecord& record, CountdownDisplay& display)
     display.setCountdownTitle(CountdownText(record));
     const QString title = display.countdownTitle();
     display.setTimeDisplay(title);
+    // A stored name that cannot be read is no file to write, nor a choice the user left out.
+    if (!unreadFileNotice(record).isEmpty())
+        return now;
     m_writer.write(record.SignatureFile, SignatureLine(record.SignatureText, title));
     return now;
 }
@@ -44,6 +47,14 @@ QString CountdownTicker::unreadDateNotice(const EventRecord& record)
     return tr("The stored event date \"%1\" cannot be read in any language. Type the date "
               "and press OK; until then the signature file keeps its last line.")
         .arg(*record.UnreadDate);
+}
+
+QString CountdownTicker::unreadFileNotice(const EventRecord& record)
+{
+    if (!record.SignatureFileUnread || !record.SignatureFile.isEmpty())
+        return QString();
+    return tr("The signature file name in the settings cannot be read. Choose the signature "
+              "file and press OK; until then none is written.");
 }
 
 } // namespace tarrowby

@@ -29,12 +29,16 @@ public:
     //
     // A record whose stored date no language read (UnreadDate) has no event to count down to:
     // the title says so instead, and the signature file keeps the line it has, since a count
-    // from the zero date would go out with every post.
+    // from the zero date would go out with every post. One whose stored signature file name
+    // cannot be read (SignatureFileUnread), and that has no other yet, counts down and writes
+    // no file.
     DateValue Tick(EventRecord& record, CountdownDisplay& display);
 
     // What the window's status line says of a record whose stored date no language read, and
     // what to do; empty while the record has its date.
     static QString unreadDateNotice(const EventRecord& record);
+    // The same for a stored signature file name that cannot be read, until another is chosen.
+    static QString unreadFileNotice(const EventRecord& record);
 
 private:
     const Clock& m_clock;

@@ -58,4 +58,8 @@ std::optional<DateValue> CDate(const QString& text, const QLocale& locale);
 // only when a date needs them, once: the translations' dozen first, then all of them.
 std::optional<DateValue> ReadStoredDate(const QString& text, const QLocale& locale);
 
+// Reads `text` as Format writes it in `language`, with that language's month names alone: the
+// check that a stored date is in the language the settings say wrote it.
+std::optional<DateValue> ReadDateIn(const QString& text, const QLocale& language);
+
 } // namespace tarrowby

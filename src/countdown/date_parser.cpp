@@ -271,4 +271,11 @@ std::optional<DateValue> ReadStoredDate(const QString& text, const QLocale& loca
     return parseMonthNamePattern(simplified, everyLanguage());
 }
 
+std::optional<DateValue> ReadDateIn(const QString& text, const QLocale& language)
+{
+    MonthNames names;
+    appendMonthNames(names, language);
+    return parseMonthNamePattern(text.simplified(), longestFirst(std::move(names)));
+}
+
 } // namespace tarrowby

@@ -40,6 +40,12 @@ struct EventRecord
     // was none): EventDate then names no event, so nothing counts down from it, and saving keeps
     // this text until the user sets a date. Nullopt while EventDate is the event.
     std::optional<QString> UnreadDate;
+
+    // The settings hold a signature file name that cannot be read (a hand-edited value in Qt's
+    // own notation, say). That is no first run: the event stands, SignatureFile stays as it was
+    // (empty at start-up, when no file is written), and saving keeps the stored value for as long
+    // as SignatureFile is empty.
+    bool SignatureFileUnread = false;
 };
 
 } // namespace tarrowby

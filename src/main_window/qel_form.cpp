@@ -76,7 +76,8 @@ void QelForm::startUp()
 
 QStringList QelForm::failures() const
 {
-    return {CountdownTicker::unreadDateNotice(m_record), m_writer.failure(), m_store.failure()};
+    return {CountdownTicker::unreadDateNotice(m_record),
+            CountdownTicker::unreadFileNotice(m_record), m_writer.failure(), m_store.failure()};
 }
 
 void QelForm::showMinimisedAtStart()
@@ -286,6 +287,9 @@ void QelForm::applyEdits()
     }
     m_controls->showDate(m_record, m_services.locale);
     m_controls->takeTexts(m_record);
+    // A name given now replaces the stored one that could not be read, for good.
+    if (!m_record.SignatureFile.isEmpty())
+        m_record.SignatureFileUnread = false;
     setWindowPicture();
     m_units->SyncUnitOptions(m_record);
     m_store.SaveSettings(m_record);

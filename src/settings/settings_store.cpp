@@ -6,6 +6,8 @@
 
 #include "countdown/date_functions.h"
 #include "countdown/file_replacement.h"
+#include "date_language.h"
+#include "scratch_folder.h"
 #include "settings_keys.h"
 #include "stored_values.h"
 
@@ -13,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <exception>
 
@@ -21,8 +22,9 @@ namespace tarrowby {
 
 namespace {
 
-// The text of a stored value, or nullopt when the key is missing. A hand-edited value with an
-// unquoted comma comes back from the store as a list; joined again it is the text that was typed.
+// The text of a stored value, or nullopt when the key is missing or its value is no text. A
+// hand-edited value with an unquoted comma comes back from the store as a list; joined again it
+// is the text that was typed.
 std::optional<QString> storedText(const StoredValues& settings, QLatin1String key)
 {
     const QVariant value = settings.value(key);
@@ -74,7 +76,8 @@ bool SettingsStore::LoadSettings(EventRecord& record) const
 {
     const StoredValues settings(*m_location(record.SettingsSection));
     const QString date = storedText(settings, SettingsKey::StartDate).value_or(QString());
-    const auto value = ReadStoredDate(date, m_locale);
+    const auto value = ReadStoredEventDate(
+        date, storedText(settings, SettingsKey::StartDateLanguage).value_or(QString()), m_locale);
     if (value) {
         record.EventDate = *value;
         record.UnreadDate.reset();
@@ -83,6 +86,8 @@ bool SettingsStore::LoadSettings(EventRecord& record) const
     }
     loadText(settings, SettingsKey::Signature, record.SignatureText);
     loadText(settings, SettingsKey::Filename, record.SignatureFile);
+    record.SignatureFileUnread =
+        settings.contains(SettingsKey::Filename) && !storedText(settings, SettingsKey::Filename);
     loadFlag(settings, SettingsKey::ShowHours, record.ShowHours);
     loadFlag(settings, SettingsKey::ShowMinutes, record.ShowMinutes);
     loadFlag(settings, SettingsKey::ShowSeconds, record.ShowSeconds);
@@ -93,9 +98,15 @@ bool SettingsStore::LoadSettings(EventRecord& record) const
 SettingsStore::StoredEvent SettingsStore::LoadStoredEvent(EventRecord& record) const
 {
     LoadSettings(record);
-    if (record.SignatureFile.isEmpty() || (record.UnreadDate && record.UnreadDate->isEmpty()))
+    const bool noFile = record.SignatureFile.isEmpty() && !record.SignatureFileUnread;
+    if (noFile || (record.UnreadDate && record.UnreadDate->isEmpty()))
         return StoredEvent::None;
     return record.UnreadDate ? StoredEvent::DateUnread : StoredEvent::Set;
+}
+
+bool SettingsStore::keepsStoredFile(const EventRecord& record)
+{
+    return record.SignatureFileUnread && record.SignatureFile.isEmpty();
 }
 
 void SettingsStore::writeRecord(QSettings& settings, const EventRecord& record) const
@@ -103,38 +114,60 @@ void SettingsStore::writeRecord(QSettings& settings, const EventRecord& record) 
     settings.setValue(SettingsKey::StartDate,
                       record.UnreadDate.value_or(Format(record.EventDate, m_locale)));
     settings.setValue(SettingsKey::Signature, record.SignatureText);
-    settings.setValue(SettingsKey::Filename, record.SignatureFile);
+    if (!keepsStoredFile(record))
+        settings.setValue(SettingsKey::Filename, record.SignatureFile);
     settings.setValue(SettingsKey::ShowHours, QString::number(record.ShowHours));
     settings.setValue(SettingsKey::ShowMinutes, QString::number(record.ShowMinutes));
     settings.setValue(SettingsKey::ShowSeconds, QString::number(record.ShowSeconds));
     settings.setValue(SettingsKey::Icon, record.IconFile);
+    // The language names the month of a date written here, never a text kept as it stood.
+    if (record.UnreadDate)
+        settings.remove(SettingsKey::StartDateLanguage);
+    else
+        settings.setValue(SettingsKey::StartDateLanguage,
+                          DateLanguageValue(record.EventDate, m_locale));
 }
 
 bool SettingsStore::SaveSettings(const EventRecord& record)
 {
     const QString failure = tr("Cannot save the settings to %1: %2");
     const std::unique_ptr<QSettings> settings = m_location(record.SettingsSection);
-    writeRecord(*settings, record);
-    try {
-        return finishWrite(*settings, failure);
-    } catch (const std::exception&) {
-        // Qt decodes the whole file to merge the new values in, and a hand-edited value it
-        // cannot decode stops it there. The record's keys replace the file instead, in one step.
-    }
     const QString fileName = settings->fileName();
-    return report(fileName, replaceFile(fileName, record), failure);
+    const StoredValues stored(*settings);
+    // Qt merges the new values into what it made of the file, and writes back an empty value
+    // for one it could not decode (Qt 6.4), or stops there (Qt 6.11). In the registry each
+    // value is written alone.
+    if (!stored.hasUndecodable() || !QFileInfo(fileName).isFile()) {
+        writeRecord(*settings, record);
+        try {
+            return finishWrite(*settings, failure);
+        } catch (const std::exception&) {
+        }
+    }
+    // The record's keys replace the file instead, in one step.
+    return report(fileName, replaceFile(fileName, record, stored), failure);
 }
 
-QString SettingsStore::replaceFile(const QString& fileName, const EventRecord& record) const
+QString SettingsStore::replaceFile(const QString& fileName, const EventRecord& record,
+                                   const StoredValues& stored) const
 {
     const QFileInfo target(fileName);
-    const QTemporaryDir folder;
-    if (!target.isFile() || !folder.isValid())
+    const auto folder = MakeScratchFolder();
+    if (!target.isFile() || !folder)
         return statusReason(QSettings::AccessError);
-    const QString freshName = folder.filePath(QStringLiteral("fresh.conf"));
+    // A signature file name that cannot be read stays as it stands, line and all.
+    QByteArray keptLine;
+    const QString freshName = folder->filePath(QStringLiteral("fresh.conf"));
     {
         QSettings fresh(freshName, QSettings::IniFormat);
         writeRecord(fresh, record);
+        if (keepsStoredFile(record) && stored.isUndecodable(SettingsKey::Filename)) {
+            keptLine = stored.line(SettingsKey::Filename);
+            if (keptLine.isEmpty())
+                return statusReason(QSettings::AccessError);
+        } else if (keepsStoredFile(record) && stored.contains(SettingsKey::Filename)) {
+            fresh.setValue(SettingsKey::Filename, stored.value(SettingsKey::Filename));
+        }
         fresh.sync();
         if (fresh.status() != QSettings::NoError)
             return statusReason(fresh.status());
@@ -142,8 +175,12 @@ QString SettingsStore::replaceFile(const QString& fileName, const EventRecord& r
     QFile fresh(freshName);
     if (!fresh.open(QIODevice::ReadOnly))
         return statusReason(QSettings::AccessError);
+    QByteArray contents = fresh.readAll();
+    // The fresh file ends in its one section, the top level, where the line belongs.
+    if (!keptLine.isEmpty())
+        contents += '\n' + keptLine + '\n';
     // Through a symbolic link to the file it names, so that the link stays.
-    const QString reason = ReplaceWholeFile(target.canonicalFilePath(), fresh.readAll());
+    const QString reason = ReplaceWholeFile(target.canonicalFilePath(), contents);
     return reason.isEmpty() ? QString() : statusReason(QSettings::AccessError);
 }
 
@@ -189,7 +226,8 @@ bool SettingsStore::report(const QString& fileName, const QString& reason, const
 
 bool SettingsStore::ApplyFirstRunDefaults(EventRecord& record)
 {
-    if (!record.SignatureFile.isEmpty())
+    // A name that cannot be read is there all the same: the user's event, not a first run.
+    if (!record.SignatureFile.isEmpty() || record.SignatureFileUnread)
         return false;
     record.EventDate = DateAdd(DateInterval::Day, 30, Date(m_clock));
     record.UnreadDate.reset();

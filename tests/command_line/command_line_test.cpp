@@ -8,12 +8,15 @@
 #include "support/fake_clock.h"
 #include "support/fake_line_output.h"
 #include "support/line_end.h"
+#include "support/temporary_folder_gone.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace tarrowby;
 
@@ -64,6 +67,8 @@ private slots:
     void windowOptions_data();
     void windowOptions();
     void failedOutput();
+    void unreadableSignatureFileName_data();
+    void unreadableSignatureFileName();
 
 private:
     QString confPath(const QString& settingsSection) const;
@@ -97,8 +102,10 @@ void CommandLineTest::writeConf(const QString& settingsSection, const Settings& 
     QVERIFY(QDir().mkpath(QFileInfo(confPath(settingsSection)).path()));
     QByteArray contents = "[General]\n";
     for (const auto& [key, value] : settings) {
-        const QByteArray text =
-            key == "Filename" ? m_dir->filePath(QString::fromUtf8(value)).toUtf8() : value;
+        // A value in Qt's notation stays as it is.
+        const QByteArray text = key == "Filename" && !value.startsWith('@')
+                                    ? m_dir->filePath(QString::fromUtf8(value)).toUtf8()
+                                    : value;
         contents += key + '=' + text + '\n';
     }
     QFile file(confPath(settingsSection));
@@ -354,6 +361,46 @@ void CommandLineTest::failedOutput()
     QCOMPARE(RunOnce(request, services), 1);
     QCOMPARE(stdErr.written,
              QByteArray("tarrowby: cannot write the output: No space left on device\n"));
+}
+
+void CommandLineTest::unreadableSignatureFileName_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("temporaryFolder");
+    QTest::addColumn<QByteArray>("out");
+
+    const QStringList print{QStringLiteral("tarrowby"), QStringLiteral("--print")};
+    const QStringList signature{QStringLiteral("tarrowby"), QStringLiteral("--signature")};
+    QTest::newRow("--print") << print << true << withLineEnd("30 Days To Go!");
+    QTest::newRow("--signature") << signature << true
+                                 << withLineEnd("I Can't Wait! (30 Days To Go!)");
+#ifndef Q_OS_WIN
+    QTest::newRow("--print, no temporary folder")
+        << print << false << withLineEnd("30 Days To Go!");
+#endif
+}
+
+// A signature file name that cannot be read (hand-edited in Qt's notation, claiming four billion
+// entries) is still a name: the event is set and counts.
+void CommandLineTest::unreadableSignatureFileName()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, temporaryFolder);
+    QFETCH(QByteArray, out);
+
+    writeConf(QStringLiteral("tarrowby"),
+              storedEvent({{"Filename", "@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xf0)"}}));
+    std::optional<TemporaryFolderGone> gone;
+    if (!temporaryFolder)
+        gone.emplace(m_dir->path(), false);
+    FakeLineOutput stdOut;
+    FakeLineOutput stdErr;
+    UserMessages messages(stdErr);
+    const CommandLineServices services{m_clock, SettingsLocationInFolder(m_dir->path()), stdOut,
+                                       messages, m_locale};
+    QCOMPARE(RunOnce(ParseCommandLine(arguments), services), 0);
+    QCOMPARE(stdOut.written, out);
+    QCOMPARE(stdErr.written, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

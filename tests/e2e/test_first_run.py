@@ -5,9 +5,12 @@
 # SPDX-License-Identifier: MIT
 
 """The real program under a fixed clock: the window title, the signature file and the settings
-file agree with the countdown for that clock, on a first run and with an event already set."""
+file agree with the countdown for that clock, on a first run and with an event already set. A
+signature file name that cannot be read is no first run: the event counts, and nothing is
+written over it, also where the temporary folder cannot be written."""
 
 import os
+import subprocess
 
 import e2e_support as e2e
 
@@ -33,6 +36,8 @@ def check_first_run(session):
         "ShowMinutes": "0",
         "ShowSeconds": "0",
         "Icon": "",
+        # The language of the date's month name (C is English) and the date it names.
+        "StartDateLanguage": "en 2026-08-04T00:00:00",
     }
     assert settings == expected, f"settings {settings}, expected {expected}"
     program.stop()
@@ -61,9 +66,54 @@ def check_set_event(session):
     program.stop()
 
 
+def check_unreadable_file_name(session, temporary_folder):
+    """A hand-edited file name in Qt's notation that claims four billion entries."""
+    path = session.settings_path("unreadable")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    stored = ('[General]\nStartDate="January 1, 2030  9:00:00 AM"\nSignature=Mine\n'
+              'Filename=@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xf0)\n'
+              'ShowHours=1\nShowMinutes=1\nShowSeconds=1\nIcon=\n').encode()
+    with open(path, "wb") as f:
+        f.write(stored)
+    env = {}
+    if not temporary_folder:
+        # A file, which no one can make a folder in, root included.
+        env["TMPDIR"] = session.path("not-a-folder")
+        with open(env["TMPDIR"], "w", encoding="utf-8") as f:
+            f.write("")
+    link = session.path("unreadable")
+    if not os.path.exists(link):
+        os.symlink(session.program, link)
+
+    # From 5 July 2026 10:00:00 to 1 January 2030 9:00:00.
+    start = 1275 * 86400 + 23 * 3600
+    program = session.start(executable=link, clock="2026-07-05 10:00:00", moving=True,
+                            extra_env=env)
+    # Three ticks and more, the window untouched.
+    e2e.wait_for("the window to count three seconds down",
+                 lambda: (e2e.countdown_seconds(program.title()) or start) <= start - 3)
+    with open(path, "rb") as f:
+        assert f.read() == stored, "the settings were written over"
+    assert not os.path.exists(session.path("Vornak.txt")), "a first run's signature file"
+    program.stop()
+
+    command_env = {key: value for key, value in session.env.items() if key != "DISPLAY"}
+    command_env.update(env, **e2e.fixed_clock("2026-07-05 10:00:00"))
+    result = subprocess.run([session.program, "--name", "unreadable", "--print"],
+                            env=command_env, capture_output=True, text=True, timeout=30,
+                            check=False)
+    assert result.returncode == 0 and result.stderr == "", result
+    assert result.stdout == "1275 Days 23 Hours 0 Seconds To Go!\n", result
+    with open(path, "rb") as f:
+        assert f.read() == stored, "the settings were written over"
+    os.remove(path)
+
+
 def test(session):
     check_first_run(session)
     check_set_event(session)
+    check_unreadable_file_name(session, temporary_folder=True)
+    check_unreadable_file_name(session, temporary_folder=False)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,9 @@
 """An event date saved by the window in one language and read in another: the window of a first
 run saves its event date in each of fifteen languages, and --print and the window read every one
 back as the same event in C, English, German, Japanese and Brazilian Portuguese sessions. A word
-that names different months in two languages is the month of the reader's own."""
+that names different months in two languages ("listopad": October in Croatian, November in
+Polish) is the month of the language that saved it, whoever reads it; in a date an earlier
+version saved, which does not say its language, the reader's own."""
 
 import os
 import shutil
@@ -44,9 +46,10 @@ def start(session, name, locale):
     return e2e.Program(session, process, name)
 
 
-def print_line(session, name, locale):
+def print_line(session, name, locale, clock=CLOCK):
     env = {key: value for key, value in language_env(session, locale).items()
            if key != "DISPLAY"}
+    env.update(e2e.fixed_clock(clock))
     result = subprocess.run([session.program, "--name", name, "--print"], env=env,
                             capture_output=True, text=True, timeout=30, check=False)
     assert result.returncode == 0 and result.stderr == "", f"{name} in {locale}: {result}"
@@ -74,6 +77,33 @@ def save_in_each_language(session):
     return saved
 
 
+def listopad_both_ways(session):
+    """A first run's event is 30 days on: from 5 September it is 5 October, "listopad 5" in
+    Croatian; from 6 October it is 5 November, "listopad 5" in Polish. Each reads as its own
+    month in the other's session, in the window and in --print, and in those of no language."""
+    for saver, clock in (("hr_HR", "2027-09-05 10:00:00"), ("pl_PL", "2027-10-06 10:00:00")):
+        env = language_env(session, saver)
+        env.update(e2e.fixed_clock(clock))
+        name = f"listopad-{name_for(saver)}"
+        process = session.spawn([session.program, "--name", name], env=env, log=f"{name}.log")
+        window = e2e.Program(session, process, name)
+        stored = e2e.wait_for(f"the date saved in {saver}", lambda: (
+            e2e.read_settings(session.settings_path(name)) or {}).get("StartDate"))
+        assert stored == "listopad 5, 2027  12:00:00 AM", stored
+        e2e.wait_for(f"the {saver} window's title", lambda: window.title() == COUNTDOWN)
+        window.stop()
+        for reader in ("hr_HR", "pl_PL", "C", "en_US", "de_DE"):
+            line = print_line(session, name, reader, clock)
+            assert line == f"{COUNTDOWN}\n", f"{saver}'s date in {reader}: {line!r}"
+        reader = "pl_PL" if saver == "hr_HR" else "hr_HR"
+        env = language_env(session, reader)
+        env.update(e2e.fixed_clock(clock))
+        process = session.spawn([session.program, "--name", name], env=env, log=f"{name}-2.log")
+        window = e2e.Program(session, process, name)
+        e2e.wait_for(f"{saver}'s date in a {reader} window", lambda: window.title() == COUNTDOWN)
+        window.stop()
+
+
 def test(session):
     saved = save_in_each_language(session)
 
@@ -94,11 +124,14 @@ def test(session):
         for _, window in windows:
             window.stop()
 
-    # "listopad" is October in Croatian, November in Polish: the reader's own language decides.
+    listopad_both_ways(session)
+
+    # Saved by an earlier version, which does not say its language: the reader's own decides.
     os.makedirs(os.path.dirname(session.settings_path("listopad")), exist_ok=True)
     shutil.copyfile(session.settings_path(name_for("C")), session.settings_path("listopad"))
     settings = e2e.read_settings(session.settings_path("listopad"))
     settings["StartDate"] = "listopad 5, 2027  12:00:00 AM"
+    del settings["StartDateLanguage"]
     e2e.write_settings(session.settings_path("listopad"), settings)
     assert print_line(session, "listopad", "hr_HR") == "122 Days To Go!\n"
     assert print_line(session, "listopad", "pl_PL") == "153 Days To Go!\n"

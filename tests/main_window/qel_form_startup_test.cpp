@@ -105,6 +105,8 @@ void QelFormStartupTest::firstRun()
         {QStringLiteral("ShowMinutes"), QStringLiteral("0")},
         {QStringLiteral("ShowSeconds"), QStringLiteral("0")},
         {QStringLiteral("Icon"), QString()},
+        // The language the date was written in, and the date it names.
+        {QStringLiteral("StartDateLanguage"), QStringLiteral("en 2026-08-04T00:00:00")},
     };
     QCOMPARE(harness.storedSettings(), expected);
 

@@ -22,6 +22,8 @@ private slots:
     void dateSavedInAnyLanguage_data();
     void dateSavedInAnyLanguage();
     void dateNoLanguageReads();
+    void dateSavedByTheWindow_data();
+    void dateSavedByTheWindow();
 };
 
 void QelFormStoredDateTest::dateSavedInAnyLanguage_data()
@@ -95,6 +97,52 @@ void QelFormStoredDateTest::dateNoLanguageReads()
     QCOMPARE(harness.storedSettings().value(QStringLiteral("StartDate")),
              QStringLiteral("July 8, 2026  12:00:00 AM"));
     QVERIFY(harness.statusText().isEmpty());
+}
+
+void QelFormStoredDateTest::dateSavedByTheWindow_data()
+{
+    QTest::addColumn<QString>("saver");
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("title");
+
+    // "listopad" is October in Croatian, November in Polish and Czech: 5 October is 92 days
+    // after the harness's clock, 5 November 123.
+    const QString october = QStringLiteral("92 Days To Go!");
+    const QString november = QStringLiteral("123 Days To Go!");
+    for (const char* reader : {"pl_PL", "cs_CZ", "C", "en_US", "de_DE", "hr_HR"})
+        QTest::addRow("Croatian read in %s", reader) << "hr_HR" << reader << october;
+    for (const char* saver : {"pl_PL", "cs_CZ"}) {
+        for (const char* reader : {"hr_HR", "C", "pl_PL"})
+            QTest::addRow("%s read in %s", saver, reader) << saver << reader << november;
+    }
+}
+
+// The date typed in the saver's own words and applied with OK, then the window of a session in
+// another language: the same day, which it shows in its own words and saves again on OK.
+void QelFormStoredDateTest::dateSavedByTheWindow()
+{
+    QFETCH(QString, saver);
+    QFETCH(QString, reader);
+    QFETCH(QString, title);
+
+    QelFormHarness harness;
+    harness.storeSettings(harness.storedRecord());
+    harness.locale = QLocale(saver);
+    harness.start();
+    harness.DateField()->setText(QStringLiteral("listopad 5, 2026"));
+    harness.button(0)->click();
+    QCOMPARE(harness.window().windowTitle(), title);
+
+    harness.locale = QLocale(reader);
+    QelForm& window = harness.start();
+    QCOMPARE(window.windowTitle(), title);
+    QVERIFY(harness.statusText().isEmpty());
+    const QString shown = harness.DateField()->text();
+    harness.button(0)->click();
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(harness.storedSettings().value(QStringLiteral("StartDate")), shown);
+    QCOMPARE(harness.fileContents(harness.path(QStringLiteral("sig.txt"))),
+             withLineEnd(QStringLiteral("Sig (%1)").arg(title)));
 }
 
 QTEST_MAIN(QelFormStoredDateTest)

@@ -4,6 +4,7 @@
 
 #include "settings/settings_keys.h"
 #include "settings/stored_values.h"
+#include "support/temporary_folder_gone.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -17,6 +18,12 @@ namespace {
 // A value Qt decodes as a list of four billion entries: Qt 6.11 throws as it asks for the
 // memory, earlier ones give up quietly.
 constexpr char Undecodable[] = "@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xf0)";
+
+// Where the settings store's working copies go.
+enum class Scratch {
+    TemporaryFolder,
+    CacheFolder, // the temporary folder cannot be written
+};
 
 QByteArray streamed(const QVariant& value)
 {
@@ -36,8 +43,9 @@ private slots:
     void init();
     void lineByLineReadsAsQtDoes_data();
     void lineByLineReadsAsQtDoes();
-    void undecodableValueIsMissingAlone_data();
-    void undecodableValueIsMissingAlone();
+    void undecodableValueIsUnreadableAlone_data();
+    void undecodableValueIsUnreadableAlone();
+    void nowhereToTakeTheFileApart();
 
 private:
     QString write(const QByteArray& contents) const;
@@ -112,44 +120,104 @@ void StoredValuesTest::lineByLineReadsAsQtDoes()
     const StoredValues whole(settings);
     const StoredValues lineByLine = StoredValues::readLineByLine(fileName);
     for (const QLatin1String key : AllSettingsKeys) {
-        QCOMPARE(lineByLine.contains(key), settings.value(key).isValid());
+        QCOMPARE(lineByLine.contains(key), settings.contains(key));
         QVERIFY2(streamed(lineByLine.value(key)) == streamed(settings.value(key)),
                  qPrintable(key + QLatin1String(": ") + lineByLine.value(key).toString() +
                             QLatin1String(" / ") + settings.value(key).toString()));
+        QVERIFY(!lineByLine.isUndecodable(key));
         QCOMPARE(whole.contains(key), lineByLine.contains(key));
+        QVERIFY(streamed(whole.value(key)) == streamed(lineByLine.value(key)));
     }
 }
 
-void StoredValuesTest::undecodableValueIsMissingAlone_data()
+Q_DECLARE_METATYPE(Scratch)
+
+void StoredValuesTest::undecodableValueIsUnreadableAlone_data()
 {
     QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QByteArray>("line"); // the line that sets ShowHours
+    QTest::addColumn<Scratch>("scratch");
 
-    QTest::newRow("first") << "ShowHours=" + QByteArray(Undecodable) +
-                                  "\nSignature=read\nShowMinutes=1\n";
-    QTest::newRow("in the middle of a section")
-        << "[General]\nSignature=read\nShowHours=" + QByteArray(Undecodable) + "\nShowMinutes=1\n";
-    // The file's value for the key is the last one, which cannot be read.
-    QTest::newRow("after a good value of its key")
-        << "ShowHours=1\nSignature=read\nShowMinutes=1\nShowHours=" + QByteArray(Undecodable);
-    QTest::newRow("under a key that is not the program's")
-        << "Signature=read\nOther=" + QByteArray(Undecodable) + "\nShowMinutes=1\n";
+    const QByteArray list = "ShowHours=" + QByteArray(Undecodable);
+    // Text that claims four billion characters: Qt 6.4 makes an empty text of it.
+    const QByteArray text = "ShowHours=@Variant(\\0\\0\\0\\n\\xff\\xff\\xff\\xf0)";
+    QList<std::pair<const char*, Scratch>> scratches = {{"", Scratch::TemporaryFolder}};
+#ifndef Q_OS_WIN
+    scratches.append({", no temporary folder", Scratch::CacheFolder});
+#endif
+    for (const auto& [where, scratch] : scratches) {
+        QTest::addRow("first%s", where) << list + "\nSignature=read\nShowMinutes=1\n"
+                                        << list << scratch;
+        QTest::addRow("in the middle of a section%s", where)
+            << "[General]\nSignature=read\n" + list + "\nShowMinutes=1\n"
+            << list << scratch;
+        // The file's value for the key is the last one, which cannot be read.
+        QTest::addRow("after a good value of its key%s", where)
+            << "ShowHours=1\nSignature=read\nShowMinutes=1\n" + list << list << scratch;
+        // Beside a key that is not the program's and cannot be read either.
+        QTest::addRow("text cut short%s", where)
+            << "Other=" + QByteArray(Undecodable) + "\nSignature=read\n" + text +
+                   "\nShowMinutes=1\n"
+            << text << scratch;
+        QTest::addRow("quoted%s", where)
+            << "Signature=read\nShowHours= \"" + QByteArray(Undecodable) + "\"\nShowMinutes=1\n"
+            << "ShowHours= \"" + QByteArray(Undecodable) + "\"" << scratch;
+        QTest::addRow("among plain values in a list%s", where)
+            << "Signature=read\nShowHours=1, " + QByteArray(Undecodable) + "\nShowMinutes=1\n"
+            << "ShowHours=1, " + QByteArray(Undecodable) << scratch;
+    }
 }
 
-void StoredValuesTest::undecodableValueIsMissingAlone()
+void StoredValuesTest::undecodableValueIsUnreadableAlone()
 {
     QFETCH(QByteArray, contents);
+    QFETCH(QByteArray, line);
+    QFETCH(Scratch, scratch);
     const QString fileName = write(contents);
     QVERIFY(!fileName.isEmpty());
 
+    std::optional<TemporaryFolderGone> gone;
+    if (scratch != Scratch::TemporaryFolder)
+        gone.emplace(m_dir->path(), false);
     for (const StoredValues& stored : {StoredValues(QSettings(fileName, QSettings::IniFormat)),
                                        StoredValues::readLineByLine(fileName)}) {
         QCOMPARE(stored.value(SettingsKey::Signature).toString(), QStringLiteral("read"));
         QCOMPARE(stored.value(SettingsKey::ShowMinutes).toString(), QStringLiteral("1"));
-        // Whatever Qt makes of it, it is no flag.
-        bool flag = false;
-        stored.value(SettingsKey::ShowHours).toString().toShort(&flag);
-        QVERIFY(!flag);
+        QVERIFY(!stored.isUndecodable(SettingsKey::Signature));
+        // There, and no value: not even an empty one.
+        QVERIFY(stored.contains(SettingsKey::ShowHours));
+        QVERIFY(!stored.value(SettingsKey::ShowHours).isValid());
+        QVERIFY(stored.isUndecodable(SettingsKey::ShowHours));
+        QCOMPARE(stored.line(SettingsKey::ShowHours), line);
         QVERIFY(!stored.contains(SettingsKey::Filename));
+    }
+    // The working copies went to the cache folder, and are gone again.
+    const QDir cache(m_dir->filePath(QStringLiteral("cache/Tarrowby")));
+    QCOMPARE(cache.exists(), scratch == Scratch::CacheFolder);
+    QVERIFY(cache.isEmpty());
+}
+
+// Without any folder to take the file apart in, no key the file may hold reads as missing, and
+// a file that needs no taking apart reads as ever.
+void StoredValuesTest::nowhereToTakeTheFileApart()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows finds the cache folder through the shell");
+#endif
+    const QString plain = write("Signature=read\nShowHours=1\n");
+    QVERIFY(!plain.isEmpty());
+    const TemporaryFolderGone gone(m_dir->path(), true);
+    const StoredValues read{QSettings(plain, QSettings::IniFormat)};
+    QCOMPARE(read.value(SettingsKey::Signature).toString(), QStringLiteral("read"));
+    QVERIFY(!read.contains(SettingsKey::Filename));
+    QVERIFY(!read.hasUndecodable());
+
+    const QString fileName = write("Signature=read\nShowHours=" + QByteArray(Undecodable) + "\n");
+    QVERIFY(!fileName.isEmpty());
+    const StoredValues unread{QSettings(fileName, QSettings::IniFormat)};
+    for (const QLatin1String key : AllSettingsKeys) {
+        QVERIFY(unread.contains(key));
+        QVERIFY(unread.isUndecodable(key));
     }
 }
 
