@@ -39,17 +39,23 @@ ABOUT_CONTROLS = {("push button", "OK"), ("image", "Tarrowby"),
                   ("push button", "System Info...")}
 
 
-def top_level(session, window, role, whole=False):
-    """The program's top-level object of `role` that is showing, or None; `whole`: with every
-    object in it."""
+# The main window is a frame where Qt announces no new titles (6.4) and keeps Qt's own role, a
+# filler, where it does (see the window's accessible roles).
+MAIN_WINDOW = ("frame", "filler")
+
+
+def top_level(session, window, roles, whole=False):
+    """The program's top-level object of one of `roles` that is showing, or None; `whole`: with
+    every object in it."""
+    roles = (roles,) if isinstance(roles, str) else roles
     windows = screen_reader.accessible_windows(session.env, window.pid) or []
-    if not any(node["role"] == role and "showing" in node["states"] for node in windows):
+    if not any(node["role"] in roles and "showing" in node["states"] for node in windows):
         return None
     if not whole:
         return True
     tree = screen_reader.accessible_tree(session.env, window.pid) or {"children": []}
     return next((node for node in tree["children"]
-                 if node["role"] == role and "showing" in node["states"]), None)
+                 if node["role"] in roles and "showing" in node["states"]), None)
 
 
 def focusable(node):
@@ -96,7 +102,7 @@ def test(session):
         window = session.start(clock=CLOCK, moving=True)
         window.activate()
         frame = e2e.wait_for("the window on AT-SPI",
-                             lambda: top_level(session, window, "frame", whole=True))
+                             lambda: top_level(session, window, MAIN_WINDOW, whole=True))
 
         # Named by the countdown, which its label carries too; every control named.
         assert e2e.countdown_seconds(frame["name"]), frame["name"]
@@ -121,7 +127,7 @@ def test(session):
         session.run(["xdotool", "key", "alt+u"])
         e2e.wait_for("Undo to put the units back", lambda: not any(
             n["name"] == "Show Minutes" and "checked" in n["states"]
-            for n in screen_reader.walk(top_level(session, window, "frame", whole=True))))
+            for n in screen_reader.walk(top_level(session, window, MAIN_WINDOW, whole=True))))
         file_dialog_round(session, window, "alt+f", "Signature Filename:")
         file_dialog_round(session, window, "alt+i", "Icon Filename:")
 
