@@ -15,8 +15,10 @@ namespace tarrowby {
 
 namespace {
 
-// From a 16-pixel panel to a large or scaled one; a tray picks the nearest.
-constexpr std::array<int, 6> PanelSizes = {16, 22, 24, 32, 48, 64};
+// The pixels a tray draws its items at: 16, 22 and 24 at a scale of 1 and at 125 %, 150 % and
+// 200 %, and large panels' 32, 48 and 64. A tray scales the nearest picture to the size it wants,
+// which blurs a badge's digits, so each of these is drawn for its own size.
+constexpr std::array<int, 13> PanelPixels = {16, 20, 22, 24, 28, 30, 32, 33, 36, 40, 44, 48, 64};
 
 } // namespace
 
@@ -24,10 +26,12 @@ QList<IconPixmap> IconPixmap::listFor(const QIcon& icon)
 {
     QList<IconPixmap> pixmaps;
     QList<QSize> taken;
-    for (const int size : PanelSizes) {
-        // An icon without a picture that large gives its largest, which is listed once.
+    for (const int size : PanelPixels) {
+        // In pixels, whatever the scale of the screen the program's window is on, which the tray
+        // knows nothing of. An icon without a picture that large gives its largest, which is
+        // listed once.
         const QImage image =
-            icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+            icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
         if (image.isNull() || taken.contains(image.size()))
             continue;
         taken.append(image.size());

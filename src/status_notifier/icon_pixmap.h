@@ -21,7 +21,8 @@ struct IconPixmap
     int height = 0;
     QByteArray pixels;
 
-    // `icon` at each size a panel draws tray icons at, as far as it has pictures for them.
+    // `icon` at each pixel size a panel draws tray icons at, at any scale, as far as it has
+    // pictures for them.
     static QList<IconPixmap> listFor(const QIcon& icon);
 };
 

@@ -4,21 +4,19 @@
 
 #include "tray_badge.h"
 
+#include "badged_icon_engine.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
-#include <array>
 #include <cmath>
 
 namespace tarrowby {
 
 namespace {
-
-// The sizes panels draw tray icons at: 16 to 24 pixels, and more on large or scaled panels.
-constexpr std::array<int, 6> TraySizes = {16, 22, 24, 32, 48, 64};
 
 const QColor PlateColour(0xc6, 0x28, 0x28);
 const QColor RimColour(255, 255, 255, 230);
@@ -71,19 +69,6 @@ void prepare(QPainter& painter)
     painter.setRenderHint(QPainter::TextAntialiasing);
 }
 
-QPixmap badgedPixmap(const QIcon& plain, const QString& text, int size)
-{
-    QImage image = transparentSquare(size);
-    QPainter painter(&image);
-    prepare(painter);
-    plain.paint(&painter, QRect(0, 0, size, size));
-    // Two thirds of the icon high, so that the digits stay legible at 16 pixels while the icon
-    // stays in view above them.
-    paintBadge(painter, text, size, std::ceil(size * 0.65));
-    painter.end();
-    return QPixmap::fromImage(image);
-}
-
 } // namespace
 
 QString TrayBadgeText(qint64 count)
@@ -99,11 +84,25 @@ QIcon BadgedTrayIcon(const QIcon& plain, const CountBadge& badge)
 {
     if (!badge.visible)
         return plain;
-    const QString text = TrayBadgeText(badge.count);
-    QIcon icon;
-    for (const int size : TraySizes)
-        icon.addPixmap(badgedPixmap(plain, text, size));
-    return icon;
+    return QIcon(new BadgedIconEngine(plain, TrayBadgeText(badge.count)));
+}
+
+QList<int> TrayIconSizes()
+{
+    return {16, 22, 24, 32, 48, 64};
+}
+
+QImage BadgedImage(const QIcon& plain, const QString& text, int side)
+{
+    QImage image = transparentSquare(side);
+    QPainter painter(&image);
+    prepare(painter);
+    plain.paint(&painter, QRect(0, 0, side, side));
+    // Two thirds of the icon high, so that the digits stay legible at 16 pixels while the icon
+    // stays in view above them.
+    paintBadge(painter, text, side, std::ceil(side * 0.65));
+    painter.end();
+    return image;
 }
 
 QImage BadgeOverlay(const CountBadge& badge, int size)

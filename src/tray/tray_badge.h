@@ -8,6 +8,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 namespace tarrowby {
@@ -16,10 +17,17 @@ namespace tarrowby {
 // then whole thousands, never more than there are ("1k" for 1,999), and "9k+" beyond.
 QString TrayBadgeText(qint64 count);
 
-// `plain` with the count drawn over its lower right corner, at each size a tray asks for: white
-// bold digits on a red rounded plate with a light rim, which stands out on light and dark panels
-// alike. A hidden badge gives `plain` itself.
+// `plain` with the count drawn over its lower right corner, at each size a tray asks for and for
+// its screen's device pixel ratio: white bold digits on a red rounded plate with a light rim,
+// which stands out on light and dark panels alike. A hidden badge gives `plain` itself.
 QIcon BadgedTrayIcon(const QIcon& plain, const CountBadge& badge);
+
+// The sizes panels draw tray icons at, before their screen's scale: 16 to 24 pixels, and more on
+// large panels.
+QList<int> TrayIconSizes();
+
+// `plain` with `text` on the badge, drawn `side` pixels square.
+QImage BadgedImage(const QIcon& plain, const QString& text, int side);
 
 // The same plate and digits alone, as high as the square of `size` pixels, on transparency: the
 // overlay that the Windows task bar puts over the corner of the program's button. A hidden

@@ -86,12 +86,13 @@ void StatusNotifierTest::iconPixmaps_data()
     QTest::addColumn<QList<int>>("sizes");
     QTest::addColumn<QList<int>>("listed");
 
-    QTest::newRow("every panel size")
-        << QList<int>{16, 22, 24, 32, 48, 64} << QList<int>{16, 22, 24, 32, 48, 64};
+    // The pixels of a tray's 16, 22 and 24 at 100 %, 125 %, 150 % and 200 %, and of large
+    // panels, whatever the scale of the screen the program runs on (the test runs at 200 % too).
+    const QList<int> panelPixels = {16, 20, 22, 24, 28, 30, 32, 33, 36, 40, 44, 48, 64};
+    QTest::newRow("every panel size") << panelPixels << panelPixels;
     // Never scaled up, and the largest listed once.
     QTest::newRow("small only") << QList<int>{16} << QList<int>{16};
-    QTest::newRow("large only, scaled down")
-        << QList<int>{256} << QList<int>{16, 22, 24, 32, 48, 64};
+    QTest::newRow("large only, scaled down") << QList<int>{256} << panelPixels;
 }
 
 void StatusNotifierTest::iconPixmaps()

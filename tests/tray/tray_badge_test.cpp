@@ -55,6 +55,8 @@ private slots:
     void drawsTheNumber_data();
     void drawsTheNumber();
     void hiddenBadgeLeavesThePlainIcon();
+    void drawnForTheDevicePixelRatio_data();
+    void drawnForTheDevicePixelRatio();
     void overlayIsTheBadgeAlone_data();
     void overlayIsTheBadgeAlone();
     void text_data();
@@ -114,6 +116,51 @@ void TrayBadgeTest::hiddenBadgeLeavesThePlainIcon()
     const QIcon plain = plainIcon();
     for (const int size : {16, 22, 24})
         QCOMPARE(rendered(BadgedTrayIcon(plain, {}), size), rendered(plain, size));
+}
+
+void TrayBadgeTest::drawnForTheDevicePixelRatio_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<qreal>("ratio");
+
+    // A tray's 16, 22 and 24 pixels on screens at 125 %, 150 % and 200 %.
+    for (const int size : {16, 22, 24}) {
+        for (const qreal ratio : {1.25, 1.5, 2.0})
+            QTest::addRow("%d px at %g", size, ratio) << size << ratio;
+    }
+}
+
+void TrayBadgeTest::drawnForTheDevicePixelRatio()
+{
+    QFETCH(int, size);
+    QFETCH(qreal, ratio);
+    const QIcon icon = BadgedTrayIcon(plainIcon(), {42, true});
+    // 27.5 pixels are 28.
+    const int pixels = qRound(size * ratio);
+    // The badge drawn for exactly those pixels, neither a smaller picture scaled up nor a larger
+    // one scaled down.
+    QImage native = BadgedImage(plainIcon(), TrayBadgeText(42), pixels)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    // As a tray asks for it, for the screen the icon is shown on.
+    const QPixmap pixmap = icon.pixmap(QSize(size, size), ratio);
+    QCOMPARE(pixmap.size(), QSize(pixels, pixels));
+    QCOMPARE(pixmap.devicePixelRatio(), ratio);
+    QImage asked = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    asked.setDevicePixelRatio(1);
+    QCOMPARE(asked, native);
+
+    // As Qt's tray icon paints it into its window on such a screen, where that is whole pixels.
+    if (pixels == size * ratio) {
+        QImage painted(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        painted.setDevicePixelRatio(ratio);
+        QPainter painter(&painted);
+        icon.paint(&painter, QRect(0, 0, size, size));
+        painter.end();
+        painted.setDevicePixelRatio(1);
+        QCOMPARE(painted, native);
+    }
 }
 
 void TrayBadgeTest::overlayIsTheBadgeAlone_data()
