@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "desktop/default_icon.h"
 #include "support/fake_tray_item.h"
+#include "support/picture_contrast.h"
 #include "tray/tray_badge.h"
 #include "tray/tray_presence.h"
 
@@ -57,6 +59,8 @@ private slots:
     void hiddenBadgeLeavesThePlainIcon();
     void drawnForTheDevicePixelRatio_data();
     void drawnForTheDevicePixelRatio();
+    void readsOnEveryPanel_data();
+    void readsOnEveryPanel();
     void overlayIsTheBadgeAlone_data();
     void overlayIsTheBadgeAlone();
     void text_data();
@@ -161,6 +165,83 @@ void TrayBadgeTest::drawnForTheDevicePixelRatio()
         painted.setDevicePixelRatio(1);
         QCOMPARE(painted, native);
     }
+}
+
+void TrayBadgeTest::readsOnEveryPanel_data()
+{
+    QTest::addColumn<QColor>("panel");
+    QTest::addColumn<qreal>("ratio");
+
+    // Panels as desktops paint them: KDE's light one and a dark one (Windows' dark task bar),
+    // and the black and the white of high contrast.
+    const QList<std::pair<const char*, QColor>> panels = {
+        {"light", QColor(0xef, 0xf0, 0xf1)},
+        {"dark", QColor(0x20, 0x20, 0x20)},
+        {"high contrast black", Qt::black},
+        {"high contrast white", Qt::white},
+    };
+    for (const auto& [name, colour] : panels) {
+        for (const qreal ratio : {1.0, 2.0})
+            QTest::addRow("%s panel at %g", name, ratio) << colour << ratio;
+    }
+}
+
+void TrayBadgeTest::readsOnEveryPanel()
+{
+    QFETCH(QColor, panel);
+    QFETCH(qreal, ratio);
+
+    // The program's own icon with three digits, the smallest it draws them, in a 22-pixel tray
+    // with a little of the panel around it, as the screen shows it.
+    constexpr int Size = 22;
+    constexpr int Margin = 4;
+    const int side = qRound((Size + 2 * Margin) * ratio);
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(panel);
+    picture.setDevicePixelRatio(ratio);
+    QPainter painter(&picture);
+    BadgedTrayIcon(DefaultIcon(), {365, true}).paint(&painter, QRect(Margin, Margin, Size, Size));
+    painter.end();
+    picture.setDevicePixelRatio(1);
+
+    QRect plate;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (isPlate(picture.pixel(x, y)))
+                plate |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!plate.isEmpty());
+    // The digits against the plate, inside its rim.
+    const int rim = qCeil(2 * ratio);
+    const DrawnText digits = MeasureDrawnText(picture, plate.adjusted(rim, rim, -rim, -rim));
+    // The badge against the panel, which lies beyond the icon's right edge: its rim or, where the
+    // rim fades into the panel, the plate.
+    const QColor rimColour = picture.pixel(plate.right() + 1, plate.center().y());
+    const double edge =
+        std::max(ContrastRatio(digits.background, panel), ContrastRatio(rimColour, panel));
+    const QString name = QStringLiteral("tray-icon-%1-%2x")
+                             .arg(QString::fromLatin1(QTest::currentDataTag())
+                                      .section(QStringLiteral(" panel"), 0, 0)
+                                      .replace(u' ', u'-'))
+                             .arg(ratio);
+    const QString saved = SaveTestPicture(picture, name);
+    qInfo("%s: digits %s; badge's edge against the panel %s: %.2f:1%s", QTest::currentDataTag(),
+          qPrintable(digits.describe()), qPrintable(panel.name()), edge,
+          saved.isEmpty() ? "" : qPrintable(QStringLiteral("; picture ") + saved));
+
+    // Every digit has strokes of the digits' own colour, not only their blurred edges.
+#ifdef Q_OS_WIN
+    // Unhinted there (see isDigitInk()): a stem covers whole pixels only here and there.
+    const qreal perDigit = 1;
+#else
+    const qreal perDigit = 3;
+#endif
+    QVERIFY2(digits.glyphPixels >= perDigit * TrayBadgeText(365).size() * ratio * ratio,
+             qPrintable(digits.describe()));
+    QVERIFY2(digits.contrast >= 4.5, qPrintable(digits.describe()));
+    // What sets a shape apart from what is around it.
+    QVERIFY2(edge >= 3, qPrintable(QString::number(edge)));
 }
 
 void TrayBadgeTest::overlayIsTheBadgeAlone_data()
