@@ -58,15 +58,20 @@ def top_level(session, window, roles, whole=False):
                  if node["role"] in roles and "showing" in node["states"]), None)
 
 
+def role_of(node):
+    # AT-SPI 2.56 (Debian 13) calls a push button a button.
+    return "push button" if node["role"] == "button" else node["role"]
+
+
 def focusable(node):
-    return {(n["role"], n["name"]) for n in screen_reader.walk(node) if "focusable" in n["states"]
-            and "showing" in n["states"]}
+    return {(role_of(n), n["name"]) for n in screen_reader.walk(node)
+            if "focusable" in n["states"] and "showing" in n["states"]}
 
 
 def focused(session, window):
     """The role and name of the control that has the focus, and whether it is checked."""
     node = screen_reader.focused_object(session.env, window.pid)
-    return (node["role"], node["name"], "checked" in node["states"]) if node else None
+    return (role_of(node), node["name"], "checked" in node["states"]) if node else None
 
 
 def press(session, window, keys, role, name, checked=None):
