@@ -326,6 +326,16 @@ class Session:
         process = self.spawn([executable], env=env, log=f"{name}.log")
         return Program(self, process, name)
 
+    def set_x_resources(self, resources):
+        """Sets the display's X resources for the programs started from then on, such as
+        "Xft.dpi:\t192\n", which GNOME sets for its scale and its large text and from which Qt
+        takes its scale; empty removes them."""
+        if resources:
+            self.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                      resources])
+        else:
+            self.run(["xprop", "-root", "-remove", "RESOURCE_MANAGER"])
+
     def window_title(self, wid):
         out = self.run(["xprop", "-id", str(wid), "-notype", "_NET_WM_NAME"], check=False).stdout
         match = re.match(r'_NET_WM_NAME = "(.*)"$', out.strip())

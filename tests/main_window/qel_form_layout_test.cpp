@@ -13,6 +13,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTranslator>
 #include <QWindow>
@@ -88,20 +89,38 @@ private:
     std::unique_ptr<UserTranslations> m_translations;
 };
 
+// The sizes, in points, that a run on a scaled screen lays the window out at: the usual fonts of
+// the desktops (Debian's and KDE's 9 or 10, GNOME's 11).
+const QList<qreal> ScaledRunSizes = {9.0, 11.0};
+
+// The screen a run lays the window out on, unless it is the usual one at a scale of 1: ctest runs
+// this test on screens at 125 %, 150 % and 200 % as well (see CMakeLists.txt), each named for its
+// scale, and the rows say which.
+QString scaledScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return qFuzzyCompare(screen->devicePixelRatio(), 1.0) ? QString() : screen->name();
+}
+
 // Rows for each family at each size, in English and in the longest words, and in every language
-// the program speaks for the usual typefaces.
-void addLookRows(std::initializer_list<qreal> pointSizes)
+// the program speaks for the usual typefaces; on a scaled screen, at the usual sizes.
+void addLookRows(QList<qreal> pointSizes)
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<qreal>("pointSize");
     QTest::addColumn<QString>("language");
+    const QString screen = scaledScreen();
+    if (!screen.isEmpty())
+        pointSizes = ScaledRunSizes;
     for (const QString& family : Families) {
         for (const qreal size : pointSizes) {
             QStringList languages = {QStringLiteral("en"), QStringLiteral("long")};
-            if (TranslatedFamilies.contains(family))
+            if (TranslatedFamilies.contains(family) && (screen.isEmpty() || size == pointSizes[0]))
                 languages += TranslatedLanguages();
             for (const QString& language : languages) {
-                QTest::addRow("%s %g pt %s", qPrintable(family), size, qPrintable(language))
+                QTest::addRow(
+                    "%s %g pt %s%s", qPrintable(family), size, qPrintable(language),
+                    qPrintable(screen.isEmpty() ? screen : QStringLiteral(" on ") + screen))
                     << family << size << language;
             }
         }
@@ -174,7 +193,10 @@ private slots:
 
 void QelFormLayoutTest::nothingIsClipped_data()
 {
-    addLookRows({6.0, 8.0, 9.0, 10.5, 12.0, 15.0, 18.0, 22.0, 28.0});
+    // From tiny to huge, and GNOME's 11 points in its large text at 1.25 and 1.5, as a Wayland
+    // session passes it on as a font size (an X11 one raises the resolution instead, which the
+    // runs on scaled screens cover).
+    addLookRows({6.0, 8.0, 9.0, 10.5, 12.0, 13.75, 15.0, 16.5, 18.0, 22.0, 28.0});
 }
 
 void QelFormLayoutTest::nothingIsClipped()
