@@ -369,6 +369,45 @@ class Session:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
+class Watch:
+    """`--print --watch` of the session's program without a display, as a status bar runs it,
+    its lines and its messages each in a file of the session's; killed on the way out of a
+    `with` if it still runs."""
+
+    def __init__(self, session, **env):
+        self.out_path, self.err_path = session.path("watch.out"), session.path("watch.err")
+        environment = {key: value for key, value in session.env.items() if key != "DISPLAY"}
+        environment.update(env)
+        with open(self.out_path, "w") as out, open(self.err_path, "w") as err:
+            self.process = subprocess.Popen([session.program, "--print", "--watch"],
+                                            env=environment, stdout=out, stderr=err)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    def lines(self):
+        return (read_text(self.out_path) or "").splitlines()
+
+    def errors(self):
+        return (read_text(self.err_path) or "").splitlines()
+
+    def alive(self):
+        """True while it runs; fails with its messages once it has ended."""
+        assert self.process.poll() is None, \
+            f"the watch ended with status {self.process.returncode}: {self.errors()}"
+        return True
+
+    def end(self):
+        """Ends it as a service manager would: it exits cleanly."""
+        self.process.send_signal(signal.SIGTERM)
+        assert self.process.wait(timeout=10) == 0, self.errors()
+
+
 def main(test, program_arg_index=1, **session_options):
     """Runs test(session) with a fresh session for the program named on the command line and
     reports the outcome the way ctest reads it; session_options go to the Session."""

@@ -13,26 +13,15 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 
 import e2e_support as e2e
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import private_bus  # noqa: E402
+
 REQUIRED_TOOLS = ("dbus-daemon", "dbus-monitor", "dbus-send", "dunst", "dunstctl")
 NOTIFICATIONS = "org.freedesktop.Notifications"
-
-CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir={folder}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
-
 
 class Notification:
     """One Notify call as it went over the bus."""
@@ -60,20 +49,8 @@ class SessionBus:
         if missing:
             e2e.fail(f"missing {', '.join(missing)}; {e2e.INSTALL_HINT}")
         self.session = session
-        folder = os.path.join(session.root, "bus")
-        os.makedirs(folder, mode=0o700)
-        config = os.path.join(folder, "session.conf")
-        with open(config, "w", encoding="utf-8") as f:
-            f.write(CONFIG.format(folder=folder))
-        daemon = subprocess.Popen(
-            ["dbus-daemon", f"--config-file={config}", "--nofork", "--nopidfile",
-             "--print-address=1"],
-            env=session.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        session._processes.append(daemon)
-        self.address = daemon.stdout.readline().strip()
-        daemon.stdout.close()
-        if not self.address:
-            raise AssertionError("dbus-daemon did not start")
+        self.address = private_bus.start(os.path.join(session.root, "bus"), session.env,
+                                         session._processes)
         session.env["DBUS_SESSION_BUS_ADDRESS"] = self.address
         self._monitor_log = None
 

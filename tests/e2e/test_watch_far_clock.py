@@ -11,7 +11,6 @@ the new time."""
 import calendar
 import os
 import signal
-import subprocess
 import time
 
 import e2e_support as e2e
@@ -50,35 +49,24 @@ def test(session):
         "Icon": "",
     })
     control = session.path("clock")
-    env = {key: value for key, value in session.env.items() if key != "DISPLAY"}
-    env.update(e2e.fixed_clock(FAR_CLOCK, moving=True), TARROWBY_E2E_CLOCK_CONTROL=control)
-    out_path = session.path("watch.out")
-    with open(out_path, "w") as out:
-        watch = subprocess.Popen([session.program, "--print", "--watch"], env=env, stdout=out,
-                                 stderr=subprocess.PIPE)
-    try:
-        lines = lambda: (e2e.read_text(out_path) or "").splitlines()  # noqa: E731
+    with e2e.Watch(session, **e2e.fixed_clock(FAR_CLOCK, moving=True),
+                   TARROWBY_E2E_CLOCK_CONTROL=control) as watch:
         # The line of 2201 proves the clock stands there for the watch.
-        e2e.wait_for("the first line", lambda: lines() == ["364 Days To Go!"])
-        stays_asleep(watch, 3)
+        e2e.wait_for("the first line", lambda: watch.lines() == ["364 Days To Go!"])
+        stays_asleep(watch.process, 3)
 
         # Set back to 2026, as a person or the network's time would: the new line at once, not
         # at midnight, and asleep again after.
         seconds = calendar.timegm(time.strptime(NEAR_CLOCK, "%Y-%m-%d %H:%M:%S"))
         with open(control, "w", encoding="ascii") as f:
             f.write(f"@{seconds}\n")
-        watch.send_signal(signal.SIGUSR1)
+        watch.process.send_signal(signal.SIGUSR1)
         e2e.wait_for("the line of the clock set back",
-                     lambda: lines() == ["364 Days To Go!", "64096 Days To Go!"], timeout=5)
-        stays_asleep(watch, 2)
+                     lambda: watch.lines() == ["364 Days To Go!", "64096 Days To Go!"], timeout=5)
+        stays_asleep(watch.process, 2)
 
-        watch.send_signal(signal.SIGTERM)
-        assert watch.wait(timeout=10) == 0
-        assert watch.stderr.read() == b""
-    finally:
-        if watch.poll() is None:
-            watch.kill()
-            watch.wait()
+        watch.end()
+        assert watch.errors() == []
 
 
 if __name__ == "__main__":

@@ -12,8 +12,6 @@ last countdown goes on, until a good save shows again."""
 
 import os
 import shutil
-import signal
-import subprocess
 import time
 
 import e2e_support as e2e
@@ -42,20 +40,8 @@ def test(session):
     os.makedirs(folder)
     with open(settings_path, "w", encoding="utf-8") as f:
         f.write(settings_text(SETTINGS["StartDate"]))
-    env = {key: value for key, value in session.env.items() if key != "DISPLAY"}
-    env.update(e2e.fixed_clock(CLOCK, moving=True))
-    out_path, err_path = session.path("watch.out"), session.path("watch.err")
-    with open(out_path, "w") as out, open(err_path, "w") as err:
-        watch = subprocess.Popen([session.program, "--print", "--watch"], env=env, stdout=out,
-                                 stderr=err)
-    lines = lambda: (e2e.read_text(out_path) or "").splitlines()  # noqa: E731
-    errors = lambda: (e2e.read_text(err_path) or "").splitlines()  # noqa: E731
-
-    def alive():
-        assert watch.poll() is None, f"the watch ended with status {watch.returncode}: {errors()}"
-        return True
-
-    try:
+    with e2e.Watch(session, **e2e.fixed_clock(CLOCK, moving=True)) as watch:
+        lines, errors, alive = watch.lines, watch.errors, watch.alive
         expected = ["179 Days To Go!"]
         e2e.wait_for("the first line", lambda: lines() == expected)
 
@@ -97,12 +83,7 @@ def test(session):
         e2e.wait_for("the line of the mended settings", lambda: alive() and lines() == expected)
         assert len(errors()) == 1, errors()
 
-        watch.send_signal(signal.SIGTERM)
-        assert watch.wait(timeout=10) == 0
-    finally:
-        if watch.poll() is None:
-            watch.kill()
-            watch.wait()
+        watch.end()
 
 
 if __name__ == "__main__":

@@ -9,8 +9,6 @@ day's line, and a new date saved in the window shows at once rather than at midn
 set by hand in place shows too; with seconds shown the line still moves each second."""
 
 import re
-import signal
-import subprocess
 
 import e2e_support as e2e
 
@@ -28,14 +26,8 @@ def test(session):
         "ShowSeconds": "0",
         "Icon": "",
     })
-    env = {key: value for key, value in session.env.items() if key != "DISPLAY"}
-    env.update(e2e.fixed_clock(CLOCK, moving=True))
-    out_path = session.path("watch.out")
-    with open(out_path, "w") as out:
-        watch = subprocess.Popen([session.program, "--print", "--watch"], env=env, stdout=out,
-                                 stderr=subprocess.PIPE)
-    try:
-        lines = lambda: (e2e.read_text(out_path) or "").splitlines()  # noqa: E731
+    with e2e.Watch(session, **e2e.fixed_clock(CLOCK, moving=True)) as watch:
+        lines = watch.lines
         e2e.wait_for("the first line", lambda: lines() == ["179 Days To Go!"])
 
         # Saved in the window: a new date, ten days off.
@@ -60,14 +52,9 @@ def test(session):
             [line for line in lines() if "Seconds" in line]) >= 3, timeout=10)
         seconds = [e2e.countdown_seconds(line) for line in lines() if "Seconds" in line]
         assert all(earlier - later == 1 for earlier, later in zip(seconds, seconds[1:])), lines()
-        assert watch.poll() is None, "the watch ended"
-        watch.send_signal(signal.SIGTERM)
-        assert watch.wait(timeout=10) == 0
-        assert watch.stderr.read() == b""
-    finally:
-        if watch.poll() is None:
-            watch.kill()
-            watch.wait()
+        assert watch.alive()
+        watch.end()
+        assert watch.errors() == []
 
 
 if __name__ == "__main__":

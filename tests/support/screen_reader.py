@@ -47,6 +47,8 @@ import threading
 import time
 import tty
 
+import private_bus
+
 LAUNCHER_PATHS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 SPEECH_MODULE_FOLDERS = ("/usr/lib/speech-dispatcher-modules",
                          "/usr/lib/x86_64-linux-gnu/speech-dispatcher-modules",
@@ -60,21 +62,6 @@ ATSPI_READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_r
 
 # What Orca writes for each utterance, with the voice after it.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{.*\}|ACSS.*)?\s*$")
-
-# A bus that starts no service behind the test's back: at-spi-bus-launcher is started by hand.
-BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir={folder}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
 
 # The speech server's own settings: its dummy output, played through libao's null driver, as
 # the machine may have no sound at all; and no copies of the server spawned by its clients.
@@ -204,21 +191,8 @@ class AccessibilityBus:
         return process
 
     def _start_session_bus(self):
-        bus_folder = os.path.join(self.folder, "session-bus")
-        os.makedirs(bus_folder, mode=0o700)
-        config = os.path.join(bus_folder, "session.conf")
-        with open(config, "w", encoding="utf-8") as f:
-            f.write(BUS_CONFIG.format(folder=bus_folder))
-        daemon = subprocess.Popen(
-            ["dbus-daemon", f"--config-file={config}", "--nofork", "--nopidfile",
-             "--print-address=1"],
-            env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self._processes.append(daemon)
-        address = daemon.stdout.readline().strip()
-        daemon.stdout.close()
-        if not address:
-            raise AssertionError("the session bus did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = private_bus.start(
+            os.path.join(self.folder, "session-bus"), self.env, self._processes)
 
     def _start_launcher(self):
         # The launcher reads no desktop settings of the user's: it runs the bus at once.
