@@ -26,6 +26,7 @@ export const EventIndicator = GObject.registerClass({
         super._init(0.5, name ?? TITLE);
         this._name = name;
         this._line = null;
+        this._spokenCounting = false;
         this._texts = new StateTexts(name ?? PROGRAM);
 
         const box = new St.BoxLayout({style_class: 'tarrowby-indicator'});
@@ -89,8 +90,12 @@ export const EventIndicator = GObject.registerClass({
         const shown = counting ? line : this._texts.label(state);
         this._label.text = shown;
         // Set with the line, which the program prints only when it changes: nothing more per
-        // second.
-        this.accessible_name = this._spokenName(shown);
+        // second. A screen reader reads the name of what has the focus again at each change
+        // (Orca 48 and later do), so while the keyboard is here the seconds wait until it
+        // leaves; a change of state is said at once.
+        if (!(counting && this._spokenCounting && this.has_key_focus()))
+            this._updateSpokenName();
+        this._spokenCounting = counting;
         if (counting)
             this._label.remove_style_class_name('tarrowby-waiting');
         else
@@ -106,6 +111,15 @@ export const EventIndicator = GObject.registerClass({
         this._openItem.visible = !refused && state !== WatchState.NOT_INSTALLED;
         this._copyItem.visible = counting;
         this._retryItem.visible = !counting && !refused && state !== WatchState.STARTING;
+    }
+
+    vfunc_key_focus_out() {
+        super.vfunc_key_focus_out();
+        this._updateSpokenName();
+    }
+
+    _updateSpokenName() {
+        this.accessible_name = this._spokenName(this._label.text);
     }
 
     // What a screen reader says for the indicator: what the top bar shows, not the extension's
