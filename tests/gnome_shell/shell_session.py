@@ -17,6 +17,7 @@ the session closes.
 
 import ast
 import json
+import math
 import os
 import re
 import shutil
@@ -134,9 +135,11 @@ def children_of(pid):
 class ShellSession:
     """Use as a context manager. program is the built tarrowby; extension the folder the build
     put the extension together in, or None to use one installed on the system (or by the test);
-    enable_extension False leaves it off at the start, for the test to turn on."""
+    enable_extension False leaves it off at the start, for the test to turn on; monitor the
+    virtual monitor's size in pixels."""
 
-    def __init__(self, program, extension, uuid, language="C", enable_extension=True):
+    def __init__(self, program, extension, uuid, language="C", enable_extension=True,
+                 monitor="1280x800"):
         missing = [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
         if missing:
             e2e.fail(f"missing {', '.join(missing)}; {e2e.INSTALL_HINT}")
@@ -174,6 +177,7 @@ class ShellSession:
         shutil.copytree(os.path.join(HERE, "eval_helper"),
                         os.path.join(self.extensions, EVAL_HELPER))
         self.enable_extension = enable_extension
+        self.monitor = monitor
         self.schemas = None
         if extension:
             shutil.copytree(extension, os.path.join(self.extensions, uuid))
@@ -295,7 +299,7 @@ class ShellSession:
         """Starts the shell with the settings so far and waits until it answers Eval."""
         log = open(os.path.join(self.root, "gnome-shell.log"), "ab")
         self.shell = subprocess.Popen(
-            ["gnome-shell", "--headless", "--virtual-monitor", "1280x800", "--wayland",
+            ["gnome-shell", "--headless", "--virtual-monitor", self.monitor, "--wayland",
              "--no-x11"],
             env=self.env, stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
         self._processes.append(self.shell)
@@ -386,17 +390,26 @@ class ShellSession:
         argv = [self.program, "--print"] + (["--name", name] if name else [])
         return self.run(argv, check=False).stdout.rstrip("\n")
 
-    def screenshot(self, path):
-        """A picture of the top bar, taken by the shell itself."""
+    def screenshot(self, path, area=None):
+        """A picture of the top bar, or of area (x, y, width, height on the stage), taken by the
+        shell itself. Returns the area on the stage that it shows, which at a scale factor of
+        two or more may reach a pixel further than area."""
         path = os.path.abspath(path)
-        height = self.eval("Main.panel.height")
+        found = self.eval("[imports.gi.St.ThemeContext.get_for_stage(global.stage).scale_factor,"
+                          " global.stage.width, Main.panel.height]")
+        scale = found[0]
+        x, y, width, height = area or (0, 0, found[1], found[2])
+        # The shell takes the area in the logical pixels of its scale factor.
+        left, top = math.floor(x / scale), math.floor(y / scale)
+        right, bottom = math.ceil((x + width) / scale), math.ceil((y + height) / scale)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         self.run(["gdbus", "call", "--session", "--dest", "org.gnome.Shell.Screenshot",
                   "--object-path", "/org/gnome/Shell/Screenshot", "--method",
-                  "org.gnome.Shell.Screenshot.ScreenshotArea", "0", "0", "1280", str(height),
-                  "false", path])
+                  "org.gnome.Shell.Screenshot.ScreenshotArea", str(left), str(top),
+                  str(right - left), str(bottom - top), "false", path])
         e2e.wait_for("the screenshot file", lambda: os.path.getsize(path) > 0
                      if os.path.exists(path) else False)
+        return (left * scale, top * scale, (right - left) * scale, (bottom - top) * scale)
 
     def spawn(self, argv, log, env=None):
         """Starts a process in the session's environment (with env's changes), its output in the
