@@ -39,6 +39,8 @@ SCHEMA = "org.gnome.shell.extensions.tarrowby"
 LOCALES = {"de": "de_DE"}
 LOCALE_SOURCES = "/usr/share/i18n/locales"
 
+X11_SOCKETS = "/tmp/.X11-unix"
+
 # Extension states as the shell's extension manager numbers them.
 ENABLED = 1
 DISABLED = 2
@@ -136,10 +138,10 @@ class ShellSession:
     """Use as a context manager. program is the built tarrowby; extension the folder the build
     put the extension together in, or None to use one installed on the system (or by the test);
     enable_extension False leaves it off at the start, for the test to turn on; monitor the
-    virtual monitor's size in pixels."""
+    virtual monitor's size in pixels; x11 True gives the shell an X display (Xwayland) too."""
 
     def __init__(self, program, extension, uuid, language="C", enable_extension=True,
-                 monitor="1280x800"):
+                 monitor="1280x800", x11=False):
         missing = [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
         if missing:
             e2e.fail(f"missing {', '.join(missing)}; {e2e.INSTALL_HINT}")
@@ -178,6 +180,7 @@ class ShellSession:
                         os.path.join(self.extensions, EVAL_HELPER))
         self.enable_extension = enable_extension
         self.monitor = monitor
+        self.x11 = x11
         self.schemas = None
         if extension:
             shutil.copytree(extension, os.path.join(self.extensions, uuid))
@@ -297,10 +300,14 @@ class ShellSession:
 
     def start(self):
         """Starts the shell with the settings so far and waits until it answers Eval."""
+        if self.x11 and not os.path.isdir(X11_SOCKETS):
+            # A fresh /tmp (a chroot's) lacks the folder every X server puts its socket in.
+            os.makedirs(X11_SOCKETS)
+            os.chmod(X11_SOCKETS, 0o1777)
         log = open(os.path.join(self.root, "gnome-shell.log"), "ab")
         self.shell = subprocess.Popen(
-            ["gnome-shell", "--headless", "--virtual-monitor", self.monitor, "--wayland",
-             "--no-x11"],
+            ["gnome-shell", "--headless", "--virtual-monitor", self.monitor, "--wayland"]
+            + ([] if self.x11 else ["--no-x11"]),
             env=self.env, stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
         self._processes.append(self.shell)
         log.close()
@@ -344,6 +351,17 @@ class ShellSession:
         if result is None:
             raise AssertionError(f"Eval failed for {code[:80]!r}")
         return json.loads(result[1]) if result[1] else None
+
+    def display_env(self):
+        """What a program started by the test needs to reach the shell's displays: the Wayland
+        display, and with x11 the X display and its key."""
+        names = ("WAYLAND_DISPLAY", "DISPLAY", "XAUTHORITY")
+        values = self.eval(f"{json.dumps(names)}.map(name => imports.gi.GLib.getenv(name))")
+        found = {name: value for name, value in zip(names, values) if value}
+        # The path in full: a program with a runtime folder of its own finds it too.
+        found["WAYLAND_DISPLAY"] = os.path.join(self.env["XDG_RUNTIME_DIR"],
+                                                found["WAYLAND_DISPLAY"])
+        return found
 
     def extension_state(self):
         return self.eval("(() => { const e = Main.extensionManager.lookup(UUID); "
