@@ -40,6 +40,7 @@ LOCALES = {"de": "de_DE"}
 LOCALE_SOURCES = "/usr/share/i18n/locales"
 
 X11_SOCKETS = "/tmp/.X11-unix"
+EVAL_TIMEOUT = 90
 
 # Extension states as the shell's extension manager numbers them.
 ENABLED = 1
@@ -156,6 +157,7 @@ class ShellSession:
             os.makedirs(folder)
         os.makedirs(runtime, mode=0o700)
         self._processes = []
+        self._eval_failure = None
         self.shell = None
         self.env = {
             "PATH": f"{self.bin}:{self._search_path()}",
@@ -329,14 +331,19 @@ class ShellSession:
         return reply.stdout.strip() == "(true,)"
 
     def _try_eval(self, code):
-        reply = self.run(["gdbus", "call", "--session", "--dest", "org.gnome.Shell",
-                          "--object-path", "/org/gnome/Shell", "--method",
-                          "org.gnome.Shell.Eval", code], check=False)
+        # A shell that draws a large monitor's every pixel itself, on a busy machine, may take
+        # longer than gdbus's 25 seconds to answer.
+        reply = self.run(["gdbus", "call", "--session", "--timeout", str(EVAL_TIMEOUT),
+                          "--dest", "org.gnome.Shell", "--object-path", "/org/gnome/Shell",
+                          "--method", "org.gnome.Shell.Eval", code],
+                         check=False, timeout=EVAL_TIMEOUT + 30)
         if reply.returncode != 0:
+            self._eval_failure = reply.stderr.strip()
             return None
         # gdbus prints the reply as a GVariant (true, '...'), whose strings Python reads too.
         ok, value = ast.literal_eval(reply.stdout.strip().replace("(true,", "(True,", 1)
                                      .replace("(false,", "(False,", 1))
+        self._eval_failure = value
         return (ok, value) if ok else None
 
     def eval(self, code):
@@ -349,7 +356,9 @@ class ShellSession:
                    f"{json.dumps(self.uuid)})")
         result = self._try_eval(wrapped)
         if result is None:
-            raise AssertionError(f"Eval failed for {code[:80]!r}")
+            ended = (f", the shell ended ({self.shell.returncode})"
+                     if self.shell.poll() is not None else "")
+            raise AssertionError(f"Eval failed for {code[:80]!r}: {self._eval_failure!r}{ended}")
         return json.loads(result[1]) if result[1] else None
 
     def display_env(self):
@@ -441,9 +450,9 @@ class ShellSession:
     def read_log(self, log):
         return e2e.read_text(os.path.join(self.root, log)) or ""
 
-    def run(self, argv, check=True, **kwargs):
-        result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=60,
-                                **kwargs)
+    def run(self, argv, check=True, timeout=60, **kwargs):
+        result = subprocess.run(argv, env=self.env, capture_output=True, text=True,
+                                timeout=timeout, **kwargs)
         if check and result.returncode != 0:
             raise AssertionError(f"{' '.join(argv)} failed ({result.returncode}):\n"
                                  f"{result.stdout}{result.stderr}")

@@ -6,7 +6,7 @@
 
 """The top bar's labels at every size a user may pick: the shell's scale factors 1 and 2 (as
 the Displays settings set it) and text scaling 1.25 and 1.5 (the Large Text switch gives the
-first), on a 2560x1600 monitor, which is 1280x800 at scale 2. The shell scales the labels with
+first), on a 2560x1080 monitor, which is 1280x540 at scale 2. The shell scales the labels with
 the top bar, as the extension fixes no size in pixels, and no label is cut short, drawn outside
 the top bar or over another part of it. A picture of the top bar at scale 1 and 2 goes into the
 picture folder for each style the shell has (dark, light, high contrast, as far as the shell has
@@ -25,7 +25,7 @@ from datetime import datetime, timedelta, timezone
 import shell_session
 from shell_session import ShellSession, e2e
 
-MONITOR = (2560, 1600)
+MONITOR = (2560, 1080)
 SCALES = (1, 2)
 TEXT_SCALES = (1.0, 1.25, 1.5)
 # What text of this size needs against its background to be read with ordinary eyesight
@@ -34,12 +34,12 @@ LEAST_CONTRAST = 4.5
 INTERFACE = "org.gnome.desktop.interface"
 HIGH_CONTRAST = ("org.gnome.desktop.a11y.interface", "high-contrast")
 # The settings that pick each style, in the order the pictures are taken: the colour scheme (as
-# St names it) and high contrast. A style that a shell lacks gives the stylesheet of another,
-# and is left out.
+# St names it; None leaves it as it is) and high contrast, which goes before either. A style
+# that a shell lacks gives the stylesheet of another, and is left out.
 STYLES = (
     ("dark", "prefer-dark", False),
     ("light", "prefer-light", False),
-    ("high contrast", "default", True),
+    ("high contrast", None, True),
 )
 # Whether the shell has taken the settings of a style: it reloads its stylesheet as it does.
 STYLE_TAKEN = """(() => {{
@@ -139,21 +139,47 @@ def set_scale(session, scale):
                    "@a{sv} {}")
 
 
-def set_sizes(session, base, scale, text_scale, units):
-    """Sets the scale and the text scaling, and waits until the top bar's labels have the size
-    that they give the clock's text. units: the stage's pixels to a logical pixel."""
-    set_scale(session, scale)
-    session.gsettings(INTERFACE, "text-scaling-factor", str(text_scale))
-    wanted = base * units * text_scale
+class Sizes:
+    """The scale and the text scaling in use, and what the top bar's labels are to measure at
+    each: the clock's text size at the start is the base."""
 
-    def applied():
-        found = session.eval(MEASURE)
-        return found if (found["scale"] == units
-                         and found["stage_width"] == MONITOR[0] * units // scale
-                         and abs(found["clock_font_pixels"] - wanted) < 0.5
-                         and len(found["labels"]) == 3
-                         and all(label["settled"] for label in found["labels"])) else None
-    return e2e.wait_for(f"the top bar at scale {scale}, text {text_scale}", applied, timeout=20)
+    def __init__(self, session):
+        self.session = session
+        self.base = session.eval(MEASURE)["clock_font_pixels"]
+        self.logical = logical_layout(session)
+        self.text_scale = 1.0
+
+    def units(self, scale):
+        """The stage's pixels to a logical pixel at the scale."""
+        return 1 if self.logical else scale
+
+    def set_text_scale(self, text_scale):
+        # Each setting is written once for each value: the shell's settings thread has been
+        # seen to spin on a quick run of writes, on a busy machine.
+        if text_scale != self.text_scale:
+            self.session.gsettings(INTERFACE, "text-scaling-factor", str(text_scale))
+            self.text_scale = text_scale
+
+    def show(self, scale):
+        """Sets the scale and waits until the top bar's labels have the size the clock's text
+        has at it and the text scaling; returns them measured."""
+        set_scale(self.session, scale)
+        units = self.units(scale)
+        wanted = self.font(scale)
+
+        def applied():
+            found = self.session.eval(MEASURE)
+            return found if (found["scale"] == units
+                             and found["stage_width"] == MONITOR[0] * units // scale
+                             and abs(found["clock_font_pixels"] - wanted) < 0.5
+                             and len(found["labels"]) == 3
+                             and all(label["settled"] for label in found["labels"])) else None
+        return e2e.wait_for(f"the top bar at scale {scale}, text {self.text_scale}", applied,
+                            timeout=20)
+
+    def font(self, scale):
+        """The text size, in the stage's pixels, of the clock and the labels."""
+        return self.base * self.units(scale) * self.text_scale
 
 
 def overlaps(a, b):
@@ -272,34 +298,43 @@ def hex_colour(colour):
     return "#" + "".join(f"{value:02x}" for value in colour)
 
 
-def pictures(session, wanted_font, scale, folder):
-    """A picture of the top bar in each style the shell has, and each label's contrast in it."""
+def pictures(session, sizes, folder):
+    """A picture of the top bar in each style the shell has, at each scale, and each label's
+    contrast in it."""
     seen = set()
+    # A new session's own.
+    settings = {"color-scheme": "default", "high-contrast": False}
     for style, colour_scheme, high_contrast in STYLES:
-        session.gsettings(INTERFACE, "color-scheme", f"'{colour_scheme}'")
-        session.gsettings(*HIGH_CONTRAST, "true" if high_contrast else "false")
+        if colour_scheme and settings["color-scheme"] != colour_scheme:
+            session.gsettings(INTERFACE, "color-scheme", f"'{colour_scheme}'")
+            settings["color-scheme"] = colour_scheme
+        if settings["high-contrast"] != high_contrast:
+            session.gsettings(*HIGH_CONTRAST, "true" if high_contrast else "false")
+            settings["high-contrast"] = high_contrast
         e2e.wait_for(f"the {style} style", lambda: session.eval(STYLE_TAKEN.format(
-            scheme=colour_scheme.upper().replace("-", "_"),
+            scheme=settings["color-scheme"].upper().replace("-", "_"),
             high_contrast="true" if high_contrast else "false")), timeout=10)
         leave_overview(session)
-        found = session.eval(MEASURE)
-        if found["stylesheet"] in seen:
-            print(f"scale {scale}: no {style} style of its own ({found['stylesheet']})")
+        stylesheet = session.eval(MEASURE)["stylesheet"]
+        if stylesheet in seen:
+            print(f"no {style} style of its own ({stylesheet})")
             continue
-        seen.add(found["stylesheet"])
-        check_fits(found, wanted_font, scale, 1.0)
-        name = f"top-bar-scale-{scale}-{found['stylesheet'].removesuffix('.css')}.png"
-        session.screenshot(os.path.join(folder, name))
-        print(f"scale {scale}, {style} ({found['stylesheet']}, panel "
-              f"{hex_colour(found['panel_colour'][:3])} alpha {found['panel_colour'][3]}): "
-              f"{os.path.join(folder, name)}")
-        measured = measure_contrast(session, found, os.path.join(folder, "contrast.png"))
-        for label, (text, colour, behind, ratio) in zip(found["labels"], measured):
-            print(f"    {text!r}: {hex_colour(colour)} on {hex_colour(behind)}, contrast "
-                  f"{ratio:.1f}:1 (the style's {hex_colour(label['colour'])}, "
-                  f"{contrast(label['colour'], found['panel_colour'][:3]):.1f}:1)")
-            assert ratio >= LEAST_CONTRAST, (
-                f"{text!r} at scale {scale} in the {style} style: contrast {ratio:.1f}:1")
+        seen.add(stylesheet)
+        for scale in SCALES:
+            found = sizes.show(scale)
+            check_fits(found, sizes.font(scale), scale, sizes.text_scale)
+            name = f"top-bar-scale-{scale}-{stylesheet.removesuffix('.css')}.png"
+            session.screenshot(os.path.join(folder, name))
+            print(f"scale {scale}, {style} ({stylesheet}, panel "
+                  f"{hex_colour(found['panel_colour'][:3])} alpha {found['panel_colour'][3]}): "
+                  f"{os.path.join(folder, name)}")
+            measured = measure_contrast(session, found, os.path.join(folder, "contrast.png"))
+            for label, (text, colour, behind, ratio) in zip(found["labels"], measured):
+                print(f"    {text!r}: {hex_colour(colour)} on {hex_colour(behind)}, contrast "
+                      f"{ratio:.1f}:1 (the style's {hex_colour(label['colour'])}, "
+                      f"{contrast(label['colour'], found['panel_colour'][:3]):.1f}:1)")
+                assert ratio >= LEAST_CONTRAST, (
+                    f"{text!r} at scale {scale} in the {style} style: contrast {ratio:.1f}:1")
 
 
 def test(program, extension, uuid, folder):
@@ -318,21 +353,20 @@ def test(program, extension, uuid, folder):
             timeout=20)
         leave_overview(session)
 
-        base = session.eval(MEASURE)["clock_font_pixels"]
-        logical = logical_layout(session)
-        for scale in SCALES:
-            # The stage's pixels to a logical pixel, and the monitor's to the stage's.
-            units = 1 if logical else scale
-            ratio = scale // units
-            for text_scale in TEXT_SCALES:
-                found = set_sizes(session, base, scale, text_scale, units)
-                check_fits(found, base * units * text_scale, scale, text_scale)
+        sizes = Sizes(session)
+        for text_scale in TEXT_SCALES:
+            sizes.set_text_scale(text_scale)
+            for scale in SCALES:
+                found = sizes.show(scale)
+                check_fits(found, sizes.font(scale), scale, text_scale)
+                # The monitor's pixels to the stage's.
+                ratio = scale // sizes.units(scale)
                 print(f"scale {scale}, text {text_scale}: top bar {found['panel'][3] * ratio:g} "
                       "pixels high, labels of " + ", ".join(
                           f"{label['text_size'][0] * ratio:g}x{label['text_size'][1] * ratio:g}"
                           for label in found["labels"]))
-            set_sizes(session, base, scale, 1.0, units)
-            pictures(session, base * units, scale, folder)
+        sizes.set_text_scale(1.0)
+        pictures(session, sizes, folder)
         session.check_no_errors()
 
 
