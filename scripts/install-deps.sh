@@ -7,10 +7,11 @@
 # Installs, from Debian's packages, whatever is missing to build Tarrowby ("build"), to build and
 # test it ("test"), or also to run the whole-program benchmarks in bench/ ("bench"); "windows" is
 # what the Windows build needs (scripts/windows-build.sh): the MinGW-w64 cross compiler, Debian's
-# Qt source, Wine to run the tests, NSIS for the installer and Qt's own translations; "release" is
-# what a chroot of a newer Debian release holds to build, test and package Tarrowby there
-# (scripts/debian-release.sh). Several at once are installed in one apt run. Uses sudo when not
-# run as root. Safe to run again: it installs only what is missing.
+# Qt source, Wine to run the tests, NSIS for the installer, Qt's own translations and the
+# package manifests' checks; "release" is what a chroot of a newer Debian release holds to build,
+# test and package Tarrowby there (scripts/debian-release.sh). Several at once are installed in
+# one apt run. Uses sudo when not run as root. Safe to run again: it installs only what is
+# missing.
 #
 #   scripts/install-deps.sh [build|test|bench|windows]...
 #   scripts/install-deps.sh --list build|test|bench|windows|release...  (names only, one a line)
@@ -57,10 +58,12 @@ test_packages=(
     at-spi2-core orca speech-dispatcher gir1.2-atspi-2.0 python3-gi
 )
 # What only this machine's tests use: the sanitizer build's compiler, mmdebstrap for the chroots
-# of the newer releases, and ccache, which scripts/test.sh keeps its builds' results in.
+# of the newer releases, ccache, which scripts/test.sh keeps its builds' results in, and the
+# JSON schema validator and YAML reader that check the Windows package manifests.
 host_test_packages=(
     clang libclang-rt-dev
     mmdebstrap ccache
+    python3-jsonschema python3-yaml
 )
 bench_packages=(
     imagemagick
@@ -77,6 +80,7 @@ windows_packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools
     wine64 xvfb xauth icewm x11-utils xdotool python3
     nsis qt6-translations-l10n fonts-dejavu-core
+    python3-jsonschema python3-yaml
 )
 
 sudo_cmd=()

@@ -13,8 +13,8 @@
 # ~/.cache/tarrowby), cross-builds the program and its tests with MinGW-w64 into build-windows/,
 # and leaves build-windows/tarrowby-<version>-windows-x64.zip, which holds everything the program
 # needs on Windows 10 or later, and the installer of the same files,
-# build-windows/tarrowby-<version>-setup.exe. With --test it then runs the Windows tests under
-# Wine.
+# build-windows/tarrowby-<version>-setup.exe, with the manifests that winget and Scoop install
+# them from in build-windows/manifests/. With --test it then runs the Windows tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,6 +46,13 @@ echo "== Windows packages"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)"
 nice scripts/windows/build-installer.sh "build-windows/tarrowby-$version-windows-x64.zip" \
     "$version" build-windows/src/app/tarrowby.ico "build-windows/tarrowby-$version-setup.exe"
+
+echo "== Manifests for winget and Scoop"
+releases_url="$(sed -n 's/^TARROWBY_RELEASES_URL:STRING=//p' build-windows/CMakeCache.txt)"
+rm -rf build-windows/manifests
+python3 packaging/windows/manifests.py --installer "build-windows/tarrowby-$version-setup.exe" \
+    --zip "build-windows/tarrowby-$version-windows-x64.zip" --version "$version" \
+    --releases-url "$releases_url" --out build-windows/manifests
 
 if [[ "$run_tests" == true ]]; then
     echo "== Windows tests under Wine"
