@@ -107,6 +107,10 @@ def metainfo_faults(path, languages):
         langs = {element.get(XML_LANG) for element in parent.findall(tag)}
         faults += [f"{path.name}: no <{tag}> in {language}" for language in languages
                    if language not in langs]
+    for number, screenshot in enumerate(root.iter("screenshot"), 1):
+        langs = {element.get(XML_LANG) for element in screenshot.findall("caption")}
+        faults += [f"{path.name}: no caption of screenshot {number} in {language}"
+                   for language in languages if language not in langs]
     description = root.find("description")
     english = [e for e in description.iter() if e.tag in ("p", "li") and XML_LANG not in e.attrib]
     for language in languages:
