@@ -135,11 +135,19 @@ def top_bar_picture(program, extension, uuid, helper, path, size):
         e2e.wait_for("the menu open", lambda: session.eval(OPEN_MENU), timeout=10)
         line = session.top_bar()[uuid]["line"]
         assert e2e.countdown_seconds(line), line
-        session.run(["gdbus", "call", "--session", "--dest", "org.gnome.Shell.Screenshot",
-                     "--object-path", "/org/gnome/Shell/Screenshot", "--method",
-                     "org.gnome.Shell.Screenshot.ScreenshotArea", "0", "0", str(width),
-                     str(height), "false", str(path)])
-        e2e.wait_for("the screenshot file", lambda: path.is_file() and path.stat().st_size > 0)
+
+        # A loaded shell may hand over a frame it has not painted yet, all one colour: such a
+        # picture is taken again.
+        def painted():
+            path.unlink(missing_ok=True)
+            session.run(["gdbus", "call", "--session", "--dest", "org.gnome.Shell.Screenshot",
+                         "--object-path", "/org/gnome/Shell/Screenshot", "--method",
+                         "org.gnome.Shell.Screenshot.ScreenshotArea", "0", "0", str(width),
+                         str(height), "false", str(path)])
+            e2e.wait_for("the screenshot file",
+                         lambda: path.is_file() and path.stat().st_size > 0)
+            return describe(helper, path)[2] >= FEWEST_COLOURS
+        e2e.wait_for("a painted picture of the top bar", painted, timeout=30, interval=0.5)
         check_picture(helper, path, size)
         print(f"the top bar showed: {line}")
 
