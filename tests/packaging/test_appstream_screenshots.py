@@ -105,7 +105,8 @@ def window_picture(program, helper, path, size):
             return abs(int(dict(re.findall(r"(\w+)=(\d+)", geometry))["Y"]) - y) <= 50
         e2e.wait_for("the window in its place", placed, timeout=10)
 
-        # The picture once the window has been painted in its place: two grabs alike.
+        # The picture once the window has been painted in its place: two grabs alike, and
+        # not of an empty screen.
         grabbed = []
 
         def settled():
@@ -113,7 +114,8 @@ def window_picture(program, helper, path, size):
                                   str(height)], check=False)
             assert result.returncode == 0, result.stderr
             grabbed.append(result.stdout.split())
-            return len(grabbed) > 1 and grabbed[-1] == grabbed[-2]
+            return (len(grabbed) > 1 and grabbed[-1] == grabbed[-2]
+                    and int(grabbed[-1][2]) >= FEWEST_COLOURS)
         e2e.wait_for("a settled picture of the window", settled, timeout=20, interval=0.3)
         check_picture(helper, path, size)
         started.stop()
