@@ -20,6 +20,18 @@ from package_support import EXTENSION, PROGRAM, build_debs, deb_field
 UUID = "tarrowby@example.org"
 
 
+def status_without_ours(session):
+    """A copy of dpkg's record of the installed packages, less this project's own."""
+    with open("/var/lib/dpkg/status", encoding="utf-8") as f:
+        entries = f.read().split("\n\n")
+    ours = (f"Package: {PROGRAM}\n", f"Package: {EXTENSION}\n")
+    kept = [entry for entry in entries if not entry.lstrip("\n").startswith(ours)]
+    path = session.path("dpkg-status")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n\n".join(kept))
+    return path
+
+
 def check_extension(session, deb, version):
     def field(name):
         return deb_field(deb, name)
@@ -80,8 +92,10 @@ def test(session):
     check_extension(session, debs[EXTENSION], version)
 
     # Whether apt could install both here, every dependency included, without touching the
-    # system.
+    # system: as on a machine without them, for a developer may have them installed already,
+    # which apt would answer with "already the newest version".
     simulated = subprocess.run(["apt-get", "install", "--simulate", "--no-install-recommends",
+                                "-o", f"Dir::State::status={status_without_ours(session)}",
                                 deb, debs[EXTENSION]], capture_output=True, text=True)
     assert (simulated.returncode == 0 and "Inst tarrowby" in simulated.stdout
             and f"Inst {EXTENSION}" in simulated.stdout), (
