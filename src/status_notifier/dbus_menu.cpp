@@ -97,9 +97,12 @@ QVariantMap DBusMenu::propertiesOf(int id, const QStringList& names) const
     if (id == 0) {
         properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
     } else {
-        // An underscore marks the access key in this protocol: the words show as they are.
-        QString label = m_entries.at(id - 1).text;
-        properties.insert(QStringLiteral("label"), label.replace(u'_', QStringLiteral("__")));
+        // An underscore marks the access key in this protocol: the words show as they are. A
+        // screen reader is given them as they are, too, where the tray reads the entry's name.
+        const QString& text = m_entries.at(id - 1).text;
+        properties.insert(QStringLiteral("label"),
+                          QString(text).replace(u'_', QStringLiteral("__")));
+        properties.insert(QStringLiteral("accessible-desc"), text);
         properties.insert(QStringLiteral("enabled"), true);
         properties.insert(QStringLiteral("visible"), true);
         properties.insert(QStringLiteral("type"), QStringLiteral("standard"));

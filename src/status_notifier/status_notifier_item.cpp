@@ -5,13 +5,12 @@
 #include "status_notifier_item.h"
 
 #include "dbus_menu.h"
+#include "item_registration.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QDBusServiceWatcher>
 #include <QIcon>
 #include <QTimer>
 
@@ -19,7 +18,6 @@ namespace tarrowby {
 
 namespace {
 
-const QString Watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString ItemPath = QStringLiteral("/StatusNotifierItem");
 const QString MenuPath = QStringLiteral("/MenuBar");
 
@@ -33,23 +31,24 @@ void registerTypes()
 
 } // namespace
 
-StatusNotifierItem::StatusNotifierItem(QString id, QString title, QObject* parent)
+StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString id, QString name,
+                                       QObject* parent)
     : QObject(parent)
+    , m_bus(std::move(bus))
     , m_id(std::move(id))
-    , m_title(std::move(title))
+    , m_name(std::move(name))
     , m_menu(new DBusMenu(this))
+    , m_registration(new ItemRegistration(
+          m_bus, ItemPath, [this] { return exportItem(); }, this))
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
-    m_watcher =
-        new QDBusServiceWatcher(Watcher, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
-    connect(
-        m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-        [this](const QString&, const QString&, const QString& owner) { watcherChanged(owner); });
-    // Asked once now, so that the window knows at once which tray to use: from here on the
-    // watcher's changes come as they happen.
-    m_watcherPresent = bus.interface()->isServiceRegistered(Watcher);
+    connect(m_registration, &ItemRegistration::stateChanged, this, [this] {
+        if (m_shownChanged)
+            m_shownChanged();
+    });
+    // A tray that read the item before the countdown came names it by the title it read then,
+    // and asks again only for a new one: it hears the title once more once it has the item.
+    connect(m_registration, &ItemRegistration::registered, this,
+            &StatusNotifierItem::announceTitle);
 }
 
 StatusNotifierItem::~StatusNotifierItem()
@@ -57,18 +56,17 @@ StatusNotifierItem::~StatusNotifierItem()
     if (!m_onBus)
         return;
     // Gone from the tray at once, not only when the connection closes with the program.
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.unregisterService(m_serviceName);
-    bus.unregisterObject(MenuPath);
-    bus.unregisterObject(ItemPath);
+    m_bus.unregisterService(m_serviceName);
+    m_bus.unregisterObject(MenuPath);
+    m_bus.unregisterObject(ItemPath);
 }
 
-bool StatusNotifierItem::isShown() const
+TrayState StatusNotifierItem::state() const
 {
-    return m_watcherPresent;
+    return m_registration->state();
 }
 
-void StatusNotifierItem::watchShown(std::function<void()> changed)
+void StatusNotifierItem::watchState(std::function<void()> changed)
 {
     m_shownChanged = std::move(changed);
 }
@@ -95,17 +93,14 @@ void StatusNotifierItem::setCountdown(const QString& countdown)
     m_label = countdown;
     emit XAyatanaNewLabel(m_label, QString());
     emit NewToolTip();
+    emit NewTitle();
 }
 
 void StatusNotifierItem::setIcon(const QIcon& icon)
 {
     m_pixmaps = IconPixmap::listFor(icon);
     emit NewIcon();
-    if (!m_hasIcon) {
-        m_hasIcon = true;
-        if (m_watcherPresent)
-            registerItem();
-    }
+    m_registration->setReady();
 }
 
 QString StatusNotifierItem::serviceName() const
@@ -152,48 +147,36 @@ void StatusNotifierItem::answerClick(const std::function<void()>& action)
     });
 }
 
-void StatusNotifierItem::watcherChanged(const QString& owner)
+bool StatusNotifierItem::exportItem()
 {
-    const bool present = !owner.isEmpty();
-    // A new watcher (a restarted shell) knows nothing of the item: it is told again.
-    if (present && m_hasIcon)
-        registerItem();
-    if (present == m_watcherPresent)
-        return;
-    m_watcherPresent = present;
-    if (m_shownChanged)
-        m_shownChanged();
+    if (m_onBus)
+        return true;
+    registerTypes();
+    static int items = 0;
+    const QString name = QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(++items);
+    const auto exported =
+        QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties;
+    if (!m_bus.registerObject(ItemPath, this, exported) ||
+        !m_bus.registerObject(MenuPath, m_menu, exported) || !m_bus.registerService(name)) {
+        m_bus.unregisterObject(ItemPath);
+        m_bus.unregisterObject(MenuPath);
+        return false;
+    }
+    m_serviceName = name;
+    m_onBus = true;
+    return true;
 }
 
-void StatusNotifierItem::registerItem()
+void StatusNotifierItem::announceTitle()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!m_onBus) {
-        registerTypes();
-        static int items = 0;
-        const QString name = QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
-                                 .arg(QCoreApplication::applicationPid())
-                                 .arg(++items);
-        const auto exported =
-            QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties;
-        if (!bus.registerObject(ItemPath, this, exported) ||
-            !bus.registerObject(MenuPath, m_menu, exported) || !bus.registerService(name)) {
-            bus.unregisterObject(ItemPath);
-            bus.unregisterObject(MenuPath);
-            return;
-        }
-        m_serviceName = name;
-        m_onBus = true;
-    }
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(Watcher, QStringLiteral("/StatusNotifierWatcher"), Watcher,
-                                       QStringLiteral("RegisterStatusNotifierItem"));
-    // By the object's path, which the watcher takes with the connection's unique name, as
-    // libappindicator's items do: Ubuntu's top bar, told a well-known name, hears of its owner
-    // going twice when the program ends, and logs an error of its own the second time.
-    call << ItemPath;
-    // Not waited for: a watcher that is slow to answer holds up no tick.
-    bus.asyncCall(call);
+    QDBusMessage changed =
+        QDBusMessage::createSignal(ItemPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                   QStringLiteral("PropertiesChanged"));
+    changed << QStringLiteral("org.kde.StatusNotifierItem")
+            << QVariantMap{{QStringLiteral("Title"), title()}} << QStringList();
+    m_bus.send(changed);
 }
 
 } // namespace tarrowby

@@ -8,24 +8,27 @@
 #include "item_tool_tip.h"
 #include "tray_item/tray_item.h"
 
+#include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QObject>
-
-class QDBusServiceWatcher;
 
 namespace tarrowby {
 
 class DBusMenu;
+class ItemRegistration;
 
 // The program's own item in the StatusNotifierItem protocol on the session bus, which the trays
 // of Ubuntu's top bar (its AppIndicator extension), KDE Plasma, Xfce, Budgie, Cinnamon and
-// others read: the icon, the countdown as tool tip and as the label beside the icon (which
-// Ubuntu's top bar shows), and a menu in the com.canonical.dbusmenu protocol.
+// others read: the icon, the countdown as tool tip, as title and as the label beside the icon
+// (which Ubuntu's top bar shows), and a menu in the com.canonical.dbusmenu protocol. The title
+// is what the trays give a screen reader as the item's name (Plasma adds the tool tip's
+// description, the program's name): so it is the countdown, as the window's title is.
 //
-// It is shown while a StatusNotifierWatcher is on the bus, and follows one that comes later or
-// goes (a shell that restarts). The watcher knows it by the connection's unique name, which goes
-// with the program however it ends, and the item with it; it also takes the protocol's bus name
-// for it, org.kde.StatusNotifierItem-<process id>-<n>. Without a session bus it is never shown.
+// It is shown while a tray (a StatusNotifierHost) is there and the StatusNotifierWatcher took
+// the item (see ItemRegistration), and follows both as they come and go (a shell that
+// restarts). The watcher knows it by the connection's unique name, which goes with the program
+// however it ends, and the item with it; it also takes the protocol's bus name for it,
+// org.kde.StatusNotifierItem-<process id>-<n>. Without a session bus it is never shown.
 class StatusNotifierItem final : public QObject, public TrayItem
 {
     Q_OBJECT
@@ -51,12 +54,12 @@ class StatusNotifierItem final : public QObject, public TrayItem
 
 public:
     // `id` names the program to the tray, which may keep the user's choices for it by that
-    // name; `title` is what the tray calls it.
-    StatusNotifierItem(QString id, QString title, QObject* parent = nullptr);
+    // name; `name` is the program's name, the title until the countdown comes.
+    StatusNotifierItem(QDBusConnection bus, QString id, QString name, QObject* parent = nullptr);
     ~StatusNotifierItem() override;
 
-    bool isShown() const override;
-    void watchShown(std::function<void()> changed) override;
+    TrayState state() const override;
+    void watchState(std::function<void()> changed) override;
     void setActions(std::function<void()> activate, QList<TrayMenuEntry> menu) override;
     QString activationToken() const override { return m_activationToken; }
     void setCountdown(const QString& countdown) override;
@@ -69,13 +72,13 @@ public:
 
     QString category() const { return QStringLiteral("ApplicationStatus"); }
     QString id() const { return m_id; }
-    QString title() const { return m_title; }
+    QString title() const { return m_label.isEmpty() ? m_name : m_label; }
     QString status() const { return QStringLiteral("Active"); }
     int windowId() const { return 0; }
     QString noName() const { return {}; }
     QList<tarrowby::IconPixmap> iconPixmap() const { return m_pixmaps; }
     QList<tarrowby::IconPixmap> noPixmap() const { return {}; }
-    tarrowby::ItemToolTip toolTip() const { return {{}, {}, m_label, {}}; }
+    tarrowby::ItemToolTip toolTip() const { return {{}, {}, m_label, m_name}; }
     bool itemIsMenu() const { return false; }
     QDBusObjectPath menu() const;
     QString label() const { return m_label; }
@@ -96,19 +99,20 @@ signals:
     Q_SCRIPTABLE void XAyatanaNewLabel(const QString& label, const QString& guide);
 
 private:
-    void watcherChanged(const QString& owner);
     // Runs what a click does, later, when the tray has had its answer; the token given for
     // the click goes with it.
     void answerClick(const std::function<void()>& action);
-    // Puts the item on the bus, once, and tells the watcher of it.
-    void registerItem();
+    // Puts the item on the bus, once; whether it is there.
+    bool exportItem();
+    // Tells the trays that follow the standard signal of changed properties the title anew,
+    // which names the item to a screen reader.
+    void announceTitle();
 
+    QDBusConnection m_bus;
     const QString m_id;
-    const QString m_title;
-    QDBusServiceWatcher* m_watcher = nullptr;
+    const QString m_name;
     DBusMenu* m_menu;
-    bool m_watcherPresent = false;
-    bool m_hasIcon = false;
+    ItemRegistration* m_registration;
     bool m_onBus = false;
     QString m_serviceName;
     QString m_label;

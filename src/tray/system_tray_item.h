@@ -28,8 +28,8 @@ public:
     static std::unique_ptr<TrayItem> createIfAvailable();
 
     // Where Qt's tray icon is, the tray never goes.
-    bool isShown() const override { return true; }
-    void watchShown(std::function<void()>) override {}
+    TrayState state() const override { return TrayState::Shown; }
+    void watchState(std::function<void()>) override {}
     void setActions(std::function<void()> activate, QList<TrayMenuEntry> menu) override;
     // Its trays, X11's and Windows', bring a window forward without one.
     QString activationToken() const override { return {}; }

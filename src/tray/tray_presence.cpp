@@ -20,14 +20,14 @@ TrayPresence::TrayPresence(QObject* parent, TrayItem* desktopItem, TrayFactory c
     , m_quit(std::move(quit))
 {
     if (m_desktopItem)
-        m_desktopItem->watchShown([this] { followDesktop(); });
+        m_desktopItem->watchState([this] { followDesktop(); });
     followDesktop();
 }
 
 TrayPresence::~TrayPresence()
 {
     if (m_desktopItem)
-        m_desktopItem->watchShown({});
+        m_desktopItem->watchState({});
 }
 
 void TrayPresence::setCountdown(const QString& countdown)
@@ -35,7 +35,7 @@ void TrayPresence::setCountdown(const QString& countdown)
     if (countdown == m_countdown)
         return;
     m_countdown = countdown;
-    if (TrayItem* item = current())
+    for (TrayItem* item : inUse())
         item->setCountdown(countdown);
 }
 
@@ -43,14 +43,21 @@ void TrayPresence::setIcon(const QIcon& icon)
 {
     m_plainIcon = icon;
     m_hasIcon = true;
-    if (TrayItem* item = current())
-        item->setIcon(shownIcon());
+    const QList<TrayItem*> items = inUse();
+    if (!items.isEmpty()) {
+        const QIcon icon = shownIcon();
+        for (TrayItem* item : items)
+            item->setIcon(icon);
+    }
 }
 
 void TrayPresence::showMessage(const QString& title, const QString& text)
 {
-    if (TrayItem* item = current())
-        item->showMessage(title, text);
+    // From the one item the user sees: the fallback, unless the desktop shows its own.
+    if (m_desktopItem && m_desktopItem->state() == TrayState::Shown)
+        m_desktopItem->showMessage(title, text);
+    else if (m_fallback)
+        m_fallback->showMessage(title, text);
 }
 
 void TrayPresence::setCountBadge(const CountBadge& badge)
@@ -58,24 +65,34 @@ void TrayPresence::setCountBadge(const CountBadge& badge)
     if (badge == m_badge)
         return;
     m_badge = badge;
-    if (TrayItem* item = current(); item && m_hasIcon)
-        item->setIcon(shownIcon());
+    if (m_hasIcon)
+        setIcon(m_plainIcon);
 }
 
-TrayItem* TrayPresence::current() const
+QList<TrayItem*> TrayPresence::inUse() const
 {
-    if (m_desktopItem && m_desktopItem->isShown())
-        return m_desktopItem;
-    return m_fallback.get();
+    QList<TrayItem*> items;
+    if (m_desktopInUse)
+        items.append(m_desktopItem);
+    if (m_fallback)
+        items.append(m_fallback.get());
+    return items;
 }
 
 void TrayPresence::followDesktop()
 {
-    if (m_desktopItem && m_desktopItem->isShown()) {
-        m_fallback.reset();
+    const TrayState state = m_desktopItem ? m_desktopItem->state() : TrayState::Hidden;
+    if (state != TrayState::Hidden && !m_desktopInUse) {
+        m_desktopInUse = true;
         fill(*m_desktopItem);
+    }
+    if (state == TrayState::Shown) {
+        m_fallback.reset();
         return;
     }
+    if (state == TrayState::Waiting)
+        return;
+    m_desktopInUse = false;
     if (m_fallback || !m_createFallback)
         return;
     m_fallback = m_createFallback();

@@ -23,9 +23,11 @@ class TrayItem;
 //
 // The desktop's own item (the session bus's, where there is one) is used while the desktop
 // shows it; otherwise a fallback is made (Qt's tray icon, where there is a system tray), and
-// dropped again when the desktop's item is shown, so that there is never more than one. Only the
-// item in use is told anything: where no tray shows one, no badge is painted, and the fonts it
-// needs stay unloaded.
+// dropped again when the desktop's item is shown, so that there is never more than one for
+// long. While the desktop's item waits to hear whether it is shown, it is told everything (it
+// needs its icon to be shown at all), no fallback is made for it and one already there stays.
+// Only an item in use is told anything: where no tray shows one, no badge is painted, and the
+// fonts it needs stay unloaded.
 class TrayPresence : public QObject
 {
 public:
@@ -47,8 +49,8 @@ public:
     void setCountBadge(const CountBadge& badge);
 
 private:
-    // The item in use, or null.
-    TrayItem* current() const;
+    // The items in use: the desktop's while it is shown or waits to be, and the fallback.
+    QList<TrayItem*> inUse() const;
     void followDesktop();
     void fill(TrayItem& item);
     // The plain icon with the badge.
@@ -57,6 +59,8 @@ private:
     TrayItem* m_desktopItem;
     TrayFactory m_createFallback;
     std::unique_ptr<TrayItem> m_fallback;
+    // Whether the desktop's item has what it shows and is told of every change.
+    bool m_desktopInUse = false;
     RestoreWindow m_restoreWindow;
     std::function<void()> m_quit;
     QString m_countdown;

@@ -67,7 +67,8 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv,
     LauncherEntry launcherEntry(
         QStringLiteral("application://%1.desktop").arg(QGuiApplication::desktopFileName()));
     // Where the desktop's tray reads items from the bus, the countdown stands beside the icon.
-    StatusNotifierItem trayItem(QGuiApplication::desktopFileName(), ApplicationTitle);
+    StatusNotifierItem trayItem(QDBusConnection::sessionBus(), QGuiApplication::desktopFileName(),
+                                ApplicationTitle);
     Notifier* const notifier = &desktopNotifier;
     LauncherBadge* const launcherBadge = &launcherEntry;
     TrayItem* const desktopTrayItem = &trayItem;

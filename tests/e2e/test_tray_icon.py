@@ -4,11 +4,17 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""The tray icon in an XEmbed system tray (IceWM's), where no StatusNotifierWatcher is on the
-session bus: a click brings the window back, and its context menu shows the window again or
-quits, which ends the program as its Exit does."""
+"""The tray icon in an XEmbed system tray (IceWM's), where no tray reads items from the session
+bus: a click brings the window back, and its context menu shows the window again or quits, which
+ends the program as its Exit does. Given the built fake watcher, a StatusNotifierWatcher with no
+host runs on the bus, as KDE's daemon does in a session whose tray is XEmbed's: the program's
+own item shows nowhere there, and the icon comes all the same.
+
+    test_tray_icon.py <tarrowby> [<fake_status_notifier_watcher>]
+"""
 
 import re
+import sys
 
 import e2e_support as e2e
 from session_bus import SessionBus
@@ -55,8 +61,11 @@ def minimise(session, program):
 
 
 def test(session):
-    # A session bus with no watcher on it, as on a desktop with an XEmbed tray alone.
-    SessionBus(session)
+    bus = SessionBus(session)
+    if len(sys.argv) > 2:
+        session.spawn([sys.argv[2]], log="watcher.log")
+        e2e.wait_for("the watcher on the bus",
+                     lambda: bus.has_owner("org.kde.StatusNotifierWatcher"))
     program = session.start()
     e2e.wait_for("the window to start minimised", lambda: program.state() == "Iconic")
     icon = e2e.wait_for("the tray icon", lambda: tray_icon(session, program))

@@ -45,7 +45,8 @@ LABELS_COUNTED = 30
 # item of its own on the bus, which would be one too many.
 ON_THE_SHELLS_DISPLAY = {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "wayland-0"}
 
-# Every tray item the extension shows, by its status-area role: the texts beside its icon and
+# Every tray item the extension shows, by its status-area role: the texts beside its icon, the
+# name a screen reader says for it (its button's, the one part of it that takes the focus) and
 # its menu's entries.
 READ_ITEMS = """(() => {
     const St = imports.gi.St;
@@ -62,6 +63,7 @@ READ_ITEMS = """(() => {
             continue;
         items[role] = {
             label: texts(indicator, []),
+            name: indicator.accessible_name,
             menu: indicator.menu._getMenuItems()
                 .filter(item => item.visible && item.label?.text).map(item => item.label.text),
         };
@@ -123,23 +125,27 @@ def check_items(session, programs):
 
 
 def wait_for_print_line(session, program, name):
-    """Waits until the item's text is what --print prints, read on both sides of the print so
-    that the turn of a second between two readings is no mismatch; returns the line."""
-    seen = [None, None]
+    """Waits until the item's text, and the name a screen reader says for it, are what --print
+    prints, read on both sides of the print so that the turn of a second between two readings is
+    no mismatch; returns the line."""
+    seen = [None, None, None]
 
     def same():
         _, before = item_of(session, program)
         printed = session.print_line(name)
         _, after = item_of(session, program)
-        seen[:] = [printed, after["label"]]
-        return printed if printed and [printed] in (before["label"], after["label"]) else None
+        seen[:] = [printed, after["label"], after["name"]]
+        return printed if printed and any(
+            item["label"] == [printed] and item["name"] == printed
+            for item in (before, after)) else None
     # A shell that shares a busy machine may draw a new item's text late.
     try:
         return e2e.wait_for(
-            f"the tray item's text to be --print's line for {name or 'tarrowby'}", same,
+            f"the tray item's text and name to be --print's line for {name or 'tarrowby'}", same,
             timeout=45)
     except AssertionError as error:
-        raise AssertionError(f"{error}; --print said {seen[0]!r}, the item showed {seen[1]!r}")
+        raise AssertionError(f"{error}; --print said {seen[0]!r}, the item showed {seen[1]!r} "
+                             f"named {seen[2]!r}")
 
 
 def quit_from_menu(session, role, program):
@@ -197,8 +203,8 @@ def item_signals(session, log):
 
 def check_signal_rate(session, seconds_program, days_program, log):
     """One label signal a second for the countdown with seconds, as its title changes, and none
-    for the one in days alone over the same time; no other signal but the tool tip's beside
-    the label's."""
+    for the one in days alone over the same time; no other signal but the tool tip's and the
+    title's beside the label's."""
     with_seconds = unique_name(session, seconds_program)
     in_days = unique_name(session, days_program)
 
@@ -219,9 +225,10 @@ def check_signal_rate(session, seconds_program, days_program, log):
     print(f"Over {last - first:.1f} s: {members}")
     assert last - first >= LABELS_COUNTED - 1.5, (
         f"{LABELS_COUNTED} label changes in {last - first:.1f} s: more often than the title")
-    # Each label's tool tip follows it, the last one's perhaps after the count ends.
-    assert members[with_seconds].pop("NewToolTip", 0) in (LABELS_COUNTED, LABELS_COUNTED + 1), (
-        members)
+    # Each label's tool tip and title follow it, the last one's perhaps after the count ends.
+    for follower in ("NewToolTip", "NewTitle"):
+        assert members[with_seconds].pop(follower, 0) in (LABELS_COUNTED, LABELS_COUNTED + 1), (
+            members)
     assert members[with_seconds] == {"XAyatanaNewLabel": LABELS_COUNTED + 1}, members
     assert in_days not in members, f"the countdown in days alone sent signals: {members}"
 

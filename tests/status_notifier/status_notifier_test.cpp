@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "fake_watcher.h"
+#include "private_bus.h"
 #include "status_notifier/dbus_menu.h"
 #include "status_notifier/status_notifier_item.h"
 
@@ -16,6 +18,9 @@
 using namespace tarrowby;
 
 namespace {
+
+const QString ProgramName = QStringLiteral("Tarrowby");
+const QString ItemId = QStringLiteral("org.example.Tarrowby");
 
 QIcon iconOf(const QList<int>& sizes, QColor colour)
 {
@@ -45,10 +50,26 @@ private slots:
     void activationTokenGoesWithItsClick_data();
     void activationTokenGoesWithItsClick();
     void itemWithoutABus();
+    void shownWhereAHostTookIt_data();
+    void shownWhereAHostTookIt();
+    void followsTheHostAndTheWatcher();
+    void registersAgainWhenDropped();
+
+private:
+    // A bus of the test's own, or a skip where dbus-daemon cannot make one.
+    std::unique_ptr<PrivateBus> m_bus;
+    int m_connections = 0;
+    QDBusConnection connectToBus();
 };
+
+QDBusConnection StatusNotifierTest::connectToBus()
+{
+    return m_bus->connect(QStringLiteral("tarrowby-test-%1").arg(++m_connections));
+}
 
 void StatusNotifierTest::initTestCase()
 {
+    m_bus = std::make_unique<PrivateBus>();
     // A bus address where there is no bus, whatever the desktop running the tests has.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tarrowby-test/bus");
     // As the item does before it goes on the bus.
@@ -132,6 +153,9 @@ void StatusNotifierTest::menuLayout()
     // An underscore is the protocol's access key mark: doubled, it shows as itself.
     QCOMPARE(root.children.at(1).properties.value(QStringLiteral("label")).toString(),
              QStringLiteral("Save__as"));
+    // Its name for a screen reader has no access key marks.
+    QCOMPARE(root.children.at(1).properties.value(QStringLiteral("accessible-desc")).toString(),
+             QStringLiteral("Save_as"));
 
     // Only the properties asked for, and no children below depth 0.
     MenuLayoutItem shallow;
@@ -181,7 +205,7 @@ void StatusNotifierTest::activationTokenGoesWithItsClick()
     QFETCH(bool, fromMenu);
     QFETCH(bool, middleClickBetween);
     QFETCH(QString, seen);
-    StatusNotifierItem item(QStringLiteral("org.example.Tarrowby"), QStringLiteral("Tarrowby"));
+    StatusNotifierItem item(QDBusConnection::sessionBus(), ItemId, ProgramName);
     QStringList tokens;
     const auto restore = [&] { tokens << item.activationToken(); };
     item.setActions(restore, {{QStringLiteral("Show the Window"), restore}});
@@ -203,26 +227,129 @@ void StatusNotifierTest::activationTokenGoesWithItsClick()
 
 void StatusNotifierTest::itemWithoutABus()
 {
-    StatusNotifierItem item(QStringLiteral("org.example.Tarrowby"), QStringLiteral("Tarrowby"));
+    StatusNotifierItem item(QDBusConnection::sessionBus(), ItemId, ProgramName);
     QVERIFY(!QDBusConnection::sessionBus().isConnected());
     QSignalSpy labels(&item, &StatusNotifierItem::XAyatanaNewLabel);
     QSignalSpy toolTips(&item, &StatusNotifierItem::NewToolTip);
+    QSignalSpy titles(&item, &StatusNotifierItem::NewTitle);
     QSignalSpy icons(&item, &StatusNotifierItem::NewIcon);
 
+    // Named by the program until the countdown comes, then by the countdown, which is what a
+    // tray gives a screen reader.
+    QCOMPARE(item.title(), ProgramName);
     item.setIcon(iconOf({16}, Qt::red));
     item.setCountdown(QStringLiteral("3 Days To Go!"));
     item.setCountdown(QStringLiteral("3 Days To Go!"));
     item.setCountdown(QStringLiteral("2 Days To Go!"));
-    QVERIFY(!item.isShown());
+    QCOMPARE(item.state(), TrayState::Hidden);
     QVERIFY(item.serviceName().isEmpty());
     // A signal for each new text, none for the same text again.
     QCOMPARE(labels.count(), 2);
     QCOMPARE(labels.last().at(0).toString(), QStringLiteral("2 Days To Go!"));
     QCOMPARE(toolTips.count(), 2);
+    QCOMPARE(titles.count(), 2);
     QCOMPARE(icons.count(), 1);
     QCOMPARE(item.label(), QStringLiteral("2 Days To Go!"));
+    QCOMPARE(item.title(), QStringLiteral("2 Days To Go!"));
     QCOMPARE(item.toolTip().title, QStringLiteral("2 Days To Go!"));
+    QCOMPARE(item.toolTip().description, ProgramName);
     QCOMPARE(item.iconPixmap().size(), 1);
+}
+
+void StatusNotifierTest::shownWhereAHostTookIt_data()
+{
+    QTest::addColumn<bool>("watcher");
+    QTest::addColumn<bool>("host");
+    QTest::addColumn<bool>("refusing");
+    QTest::addColumn<TrayState>("state");
+    QTest::addColumn<int>("requests");
+
+    // Where the item is not shown, the window's fallback (Qt's tray icon) is.
+    QTest::newRow("no watcher") << false << false << false << TrayState::Hidden << 0;
+    QTest::newRow("watcher without a host") << true << false << false << TrayState::Hidden << 0;
+    // Asked again later, in case the watcher changes its mind.
+    QTest::newRow("watcher that refuses") << true << true << true << TrayState::Hidden << 2;
+    QTest::newRow("watcher with a host") << true << true << false << TrayState::Shown << 1;
+}
+
+void StatusNotifierTest::shownWhereAHostTookIt()
+{
+    QFETCH(bool, watcher);
+    QFETCH(bool, host);
+    QFETCH(bool, refusing);
+    QFETCH(TrayState, state);
+    QFETCH(int, requests);
+    if (!m_bus->failure().isEmpty())
+        QSKIP(qPrintable(m_bus->failure()));
+    FakeWatcher fake(connectToBus(), host);
+    fake.setRefusing(refusing);
+    if (watcher)
+        QVERIFY(fake.start());
+
+    const QDBusConnection itemBus = connectToBus();
+    StatusNotifierItem item(itemBus, ItemId, ProgramName);
+    QList<TrayState> states{item.state()};
+    item.watchState([&] { states.append(item.state()); });
+    // Waits for the watcher's answer before the window picks a tray.
+    QCOMPARE(states.first(), watcher ? TrayState::Waiting : TrayState::Hidden);
+    item.setIcon(iconOf({16}, Qt::red));
+    item.setCountdown(QStringLiteral("3 Days To Go!"));
+    QTRY_COMPARE(fake.requests.size(), requests);
+    QTRY_COMPARE(states.last(), state);
+    if (state == TrayState::Shown) {
+        // By its connection and path, which go with the program however it ends.
+        QCOMPARE(fake.requests,
+                 QStringList{itemBus.baseService() + QStringLiteral("/StatusNotifierItem")});
+        QTRY_COMPARE(fake.titlesRead, QStringList{QStringLiteral("3 Days To Go!")});
+    }
+    // Never shown and hidden again in between: the window's tray would flicker.
+    QCOMPARE(states.count(TrayState::Shown), state == TrayState::Shown ? 1 : 0);
+}
+
+void StatusNotifierTest::followsTheHostAndTheWatcher()
+{
+    if (!m_bus->failure().isEmpty())
+        QSKIP(qPrintable(m_bus->failure()));
+    FakeWatcher fake(connectToBus(), false);
+    QVERIFY(fake.start());
+    StatusNotifierItem item(connectToBus(), ItemId, ProgramName);
+    item.setIcon(iconOf({16}, Qt::red));
+    QTRY_COMPARE(item.state(), TrayState::Hidden);
+
+    // A tray comes: the item registers and is shown.
+    fake.setHost(true);
+    QTRY_COMPARE(item.state(), TrayState::Shown);
+    QCOMPARE(fake.requests.size(), 1);
+    // It goes.
+    fake.setHost(false);
+    QTRY_COMPARE(item.state(), TrayState::Hidden);
+
+    // The shell restarts: a new watcher knows nothing of the item, which registers again.
+    fake.setHost(true);
+    QTRY_COMPARE(item.state(), TrayState::Shown);
+    fake.stop();
+    QTRY_COMPARE(item.state(), TrayState::Hidden);
+    QVERIFY(fake.start());
+    QTRY_COMPARE(item.state(), TrayState::Shown);
+    QTRY_COMPARE(fake.requests.size(), 3);
+    QCOMPARE(fake.registeredItems().size(), 1);
+}
+
+void StatusNotifierTest::registersAgainWhenDropped()
+{
+    if (!m_bus->failure().isEmpty())
+        QSKIP(qPrintable(m_bus->failure()));
+    FakeWatcher fake(connectToBus(), true);
+    QVERIFY(fake.start());
+    StatusNotifierItem item(connectToBus(), ItemId, ProgramName);
+    item.setIcon(iconOf({16}, Qt::red));
+    QTRY_COMPARE(item.state(), TrayState::Shown);
+    QCOMPARE(fake.requests.size(), 1);
+
+    fake.drop(fake.registeredItems().value(0));
+    QTRY_COMPARE(fake.requests.size(), 2);
+    QTRY_COMPARE(fake.registeredItems().size(), 1);
+    QCOMPARE(item.state(), TrayState::Shown);
 }
 
 QTEST_MAIN(StatusNotifierTest)

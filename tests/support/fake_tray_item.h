@@ -15,12 +15,12 @@ namespace tarrowby {
 class FakeTrayItem : public TrayItem
 {
 public:
-    explicit FakeTrayItem(bool shownAtFirst = true)
-        : shown(shownAtFirst)
+    explicit FakeTrayItem(TrayState first = TrayState::Shown)
+        : shown(first)
     {}
 
-    bool isShown() const override { return shown; }
-    void watchShown(std::function<void()> changed) override { shownChanged = std::move(changed); }
+    TrayState state() const override { return shown; }
+    void watchState(std::function<void()> changed) override { shownChanged = std::move(changed); }
     void setActions(std::function<void()> activateItem, QList<TrayMenuEntry> entries) override
     {
         activate = std::move(activateItem);
@@ -35,7 +35,7 @@ public:
     }
 
     // Turns the desktop's tray on or off, as a shell that starts or ends would.
-    void setShown(bool value)
+    void setState(TrayState value)
     {
         shown = value;
         if (shownChanged)
@@ -50,7 +50,7 @@ public:
         return texts;
     }
 
-    bool shown;
+    TrayState shown;
     std::function<void()> shownChanged;
     std::function<void()> activate;
     QList<TrayMenuEntry> menu;

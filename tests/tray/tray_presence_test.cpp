@@ -49,6 +49,7 @@ class TrayPresenceTest : public QObject
 private slots:
     void desktopItemAloneWhileItsTrayShowsIt();
     void fallbackFollowsTheDesktopsTray();
+    void desktopItemThatWaitsToBeShown();
     void systemTrayItem_data();
     void systemTrayItem();
 };
@@ -87,7 +88,7 @@ void TrayPresenceTest::desktopItemAloneWhileItsTrayShowsIt()
 
 void TrayPresenceTest::fallbackFollowsTheDesktopsTray()
 {
-    FakeTrayItem desktop(false);
+    FakeTrayItem desktop(TrayState::Hidden);
     int alive = 0;
     CountedTray* fallback = nullptr;
     TrayPresence presence(nullptr, &desktop,
@@ -109,7 +110,7 @@ void TrayPresenceTest::fallbackFollowsTheDesktopsTray()
     QVERIFY(desktop.countdowns.isEmpty());
 
     // The shell's tray comes: one item only, and it has everything.
-    desktop.setShown(true);
+    desktop.setState(TrayState::Shown);
     QCOMPARE(alive, 0);
     QCOMPARE(desktop.countdowns.last(), QStringLiteral("4 Days To Go!"));
     QCOMPARE(desktop.menuTexts(), MenuTexts);
@@ -118,12 +119,62 @@ void TrayPresenceTest::fallbackFollowsTheDesktopsTray()
 
     // And goes: the fallback comes back with the same countdown, icon and menu.
     presence.setCountdown(QStringLiteral("3 Days To Go!"));
-    desktop.setShown(false);
+    desktop.setState(TrayState::Hidden);
     QCOMPARE(alive, 1);
     QCOMPARE(fallback->countdowns, QStringList{QStringLiteral("3 Days To Go!")});
     QCOMPARE(fallback->icons.size(), 1);
     QCOMPARE(fallback->icons.last().pixmap(16).toImage(), badged);
     QCOMPARE(fallback->menuTexts(), MenuTexts);
+}
+
+void TrayPresenceTest::desktopItemThatWaitsToBeShown()
+{
+    // Its registration under way: it needs the icon to be shown at all, and no fallback comes
+    // and goes meanwhile.
+    FakeTrayItem desktop(TrayState::Waiting);
+    int alive = 0;
+    CountedTray* fallback = nullptr;
+    TrayPresence presence(nullptr, &desktop,
+                          [&]() -> std::unique_ptr<TrayItem> {
+                              auto made = std::make_unique<CountedTray>(alive);
+                              fallback = made.get();
+                              return made;
+                          },
+                          {}, {});
+    presence.setIcon(plainIcon());
+    presence.setCountdown(QStringLiteral("4 Days To Go!"));
+    QCOMPARE(alive, 0);
+    QCOMPARE(desktop.icons.size(), 1);
+    QCOMPARE(desktop.countdowns, QStringList{QStringLiteral("4 Days To Go!")});
+    QCOMPARE(desktop.menuTexts(), MenuTexts);
+
+    // No tray shows it after all (a watcher without a host): the fallback comes, and the
+    // desktop's item hears nothing more.
+    desktop.setState(TrayState::Hidden);
+    QCOMPARE(alive, 1);
+    QCOMPARE(fallback->countdowns, QStringList{QStringLiteral("4 Days To Go!")});
+    presence.setCountdown(QStringLiteral("3 Days To Go!"));
+    QCOMPARE(desktop.countdowns.size(), 1);
+
+    // A host comes: the desktop's item has it all again, and the fallback stays until the
+    // item is shown; both follow the countdown, and the message comes from the one in view.
+    desktop.setState(TrayState::Waiting);
+    QCOMPARE(alive, 1);
+    QCOMPARE(desktop.countdowns.last(), QStringLiteral("3 Days To Go!"));
+    QCOMPARE(desktop.icons.size(), 2);
+    presence.setCountdown(QStringLiteral("2 Days To Go!"));
+    presence.showMessage(QStringLiteral("Here"), QStringLiteral("now"));
+    QCOMPARE(fallback->countdowns.last(), QStringLiteral("2 Days To Go!"));
+    QCOMPARE(desktop.countdowns.last(), QStringLiteral("2 Days To Go!"));
+    QCOMPARE(fallback->messages.size(), 1);
+    QVERIFY(desktop.messages.isEmpty());
+
+    desktop.setState(TrayState::Shown);
+    QCOMPARE(alive, 0);
+    // Filled once: it was told everything while it waited.
+    QCOMPARE(desktop.icons.size(), 2);
+    presence.showMessage(QStringLiteral("Here"), QStringLiteral("now"));
+    QCOMPARE(desktop.messages.size(), 1);
 }
 
 void TrayPresenceTest::systemTrayItem_data()
