@@ -20,6 +20,10 @@ namespace {
 
 const QString ItemPath = QStringLiteral("/StatusNotifierItem");
 const QString MenuPath = QStringLiteral("/MenuBar");
+// The countdown is told again this long after a registration, then after twice as long each
+// time, up to the last wait.
+constexpr int FirstAnnounceMs = 1000;
+constexpr int LastAnnounceMs = 16000;
 
 void registerTypes()
 {
@@ -45,10 +49,14 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString id, QString 
         if (m_shownChanged)
             m_shownChanged();
     });
-    // A tray that read the item before the countdown came names it by the title it read then,
-    // and asks again only for a new one: it hears the title once more once it has the item.
+    m_announce.setSingleShot(true);
+    connect(&m_announce, &QTimer::timeout, this, [this] {
+        announceCountdown();
+        if (m_announce.interval() < LastAnnounceMs)
+            m_announce.start(m_announce.interval() * 2);
+    });
     connect(m_registration, &ItemRegistration::registered, this,
-            &StatusNotifierItem::announceTitle);
+            &StatusNotifierItem::announceAfterRegistration);
 }
 
 StatusNotifierItem::~StatusNotifierItem()
@@ -169,14 +177,30 @@ bool StatusNotifierItem::exportItem()
     return true;
 }
 
-void StatusNotifierItem::announceTitle()
+void StatusNotifierItem::announceAfterRegistration()
 {
-    QDBusMessage changed =
+    // Ubuntu's top bar on Debian 13 (its AppIndicator extension 59) may make the button of a new
+    // item and draw it while it is still setting the item up, before it can read the label: the
+    // button stays without text until the label changes, which the countdown in days alone
+    // does once a day. How long the setting up takes depends on how busy the shell is, and
+    // nothing on the bus tells when it ends; told again a little later, and then again, it draws
+    // the label. A tray that has drawn it already draws the same text again.
+    announceCountdown();
+    m_announce.start(FirstAnnounceMs);
+}
+
+void StatusNotifierItem::announceCountdown()
+{
+    // Through the standard signal with the values, which such a tray takes whether or not they
+    // differ from what it read; trays that follow only the item's own signals ignore it.
+    QDBusMessage signal =
         QDBusMessage::createSignal(ItemPath, QStringLiteral("org.freedesktop.DBus.Properties"),
                                    QStringLiteral("PropertiesChanged"));
-    changed << QStringLiteral("org.kde.StatusNotifierItem")
-            << QVariantMap{{QStringLiteral("Title"), title()}} << QStringList();
-    m_bus.send(changed);
+    signal << QStringLiteral("org.kde.StatusNotifierItem")
+           << QVariantMap{{QStringLiteral("Title"), title()},
+                          {QStringLiteral("XAyatanaLabel"), label()}}
+           << QStringList();
+    m_bus.send(signal);
 }
 
 } // namespace tarrowby

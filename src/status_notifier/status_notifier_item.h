@@ -11,6 +11,7 @@
 #include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QObject>
+#include <QTimer>
 
 namespace tarrowby {
 
@@ -104,9 +105,12 @@ private:
     void answerClick(const std::function<void()>& action);
     // Puts the item on the bus, once; whether it is there.
     bool exportItem();
-    // Tells the trays that follow the standard signal of changed properties the title anew,
-    // which names the item to a screen reader.
-    void announceTitle();
+    // Tells the trays that follow the standard signal of changed properties the countdown
+    // again: the label beside the icon and the title, which names the item to a screen reader.
+    void announceCountdown();
+    // Tells it again after each registration, at once and a few times later, each wait twice
+    // the last.
+    void announceAfterRegistration();
 
     QDBusConnection m_bus;
     const QString m_id;
@@ -118,6 +122,7 @@ private:
     QString m_label;
     QString m_activationToken;
     QList<tarrowby::IconPixmap> m_pixmaps;
+    QTimer m_announce;
     std::function<void()> m_activate;
     std::function<void()> m_shownChanged;
 };

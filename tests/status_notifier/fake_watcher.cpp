@@ -89,8 +89,18 @@ void FakeWatcher::RegisterStatusNotifierHost(const QString&)
     sendErrorReply(QDBusError::NotSupported, QStringLiteral("No hosts here"));
 }
 
+void FakeWatcher::propertiesChanged(const QString&, const QVariantMap& changed, const QStringList&)
+{
+    for (auto it = changed.begin(); it != changed.end(); ++it)
+        announced.append(it.key() + QLatin1Char('=') + it.value().toString());
+}
+
 void FakeWatcher::read(const QString& service, const QString& path)
 {
+    // As a host's proxy does, from before it answers the registration on.
+    m_bus.connect(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                  QStringLiteral("PropertiesChanged"), this,
+                  SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
     QDBusMessage get = QDBusMessage::createMethodCall(
         service, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << QStringLiteral("org.kde.StatusNotifierItem") << QStringLiteral("Title");

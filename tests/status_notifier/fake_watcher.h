@@ -8,6 +8,7 @@
 #include <QDBusContext>
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace tarrowby {
 
@@ -48,10 +49,17 @@ public:
     QStringList requests;
     // What each read of an item's title gave.
     QStringList titlesRead;
+    // What items told through the standard signal of changed properties, as "Name=value", in
+    // order.
+    QStringList announced;
 
 public slots:
     Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString& service);
     Q_SCRIPTABLE void RegisterStatusNotifierHost(const QString& service);
+
+private slots:
+    void propertiesChanged(const QString& interface, const QVariantMap& changed,
+                           const QStringList& names);
 
 signals:
     Q_SCRIPTABLE void StatusNotifierItemRegistered(const QString& item);

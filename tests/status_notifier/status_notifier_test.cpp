@@ -301,6 +301,12 @@ void StatusNotifierTest::shownWhereAHostTookIt()
         QCOMPARE(fake.requests,
                  QStringList{itemBus.baseService() + QStringLiteral("/StatusNotifierItem")});
         QTRY_COMPARE(fake.titlesRead, QStringList{QStringLiteral("3 Days To Go!")});
+        // Told again once taken, and again a moment later, for a tray that drew the item while
+        // it could not yet read its label.
+        const QStringList told{QStringLiteral("Title=3 Days To Go!"),
+                               QStringLiteral("XAyatanaLabel=3 Days To Go!")};
+        QTRY_COMPARE(fake.announced, told);
+        QTRY_COMPARE_WITH_TIMEOUT(fake.announced, told + told, 3000);
     }
     // Never shown and hidden again in between: the window's tray would flicker.
     QCOMPARE(states.count(TrayState::Shown), state == TrayState::Shown ? 1 : 0);
