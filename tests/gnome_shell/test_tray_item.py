@@ -34,14 +34,20 @@ MENU = ["Show the Window", "Quit"]
 # of an item's signal, leaves the wait for the next one cancelled and unhandled, and for an item
 # that ends just after a signal it fails to read the property anew from a proxy it has already
 # cleared; version 59 (Debian 13) fails on a signal of an item whose proxy it is still setting
-# up, as its own cancellable is made only afterwards. Version 66 (Debian testing) has neither.
+# up, as its own cancellable is made only afterwards. Both, when an item quits just after a
+# signal, fail to read its properties anew from the bus it has left. Version 66 (Debian testing)
+# has none of these.
 EXTENSION_FAULTS = re.compile(
     r"[^\n]*JS ERROR: Gio\.IOErrorEnum: Promise cancelled\n(?:[^\n]+\n)*?disable@[^\n]*\n"
     r"(?:[^\n]+\n)*"
     r"|[^\n]*JS ERROR: TypeError: proxy\._proxyCancellables is undefined\n"
     r"refreshPropertyOnProxy@[^\n]*\n(?:[^\n]+\n)*"
     r"|[^\n]*Error while processing signal '\w+': Error: Invalid value 'undefined' for property "
-    r"parent in object initializer\.\n\s*Stack trace:\n(?:  [^\n]*\n)*")
+    r"parent in object initializer\.\n\s*Stack trace:\n(?:  [^\n]*\n)*"
+    r"|[^\n]*(?:JS ERROR|GNOME Shell-CRITICAL \*\*)[^\n]*: Gio\.DBusError: GDBus\.Error:"
+    r"org\.freedesktop\.DBus\.Error\.(?:UnknownObject: No such object path '/StatusNotifierItem'"
+    r"|ServiceUnknown: The name :[\d.]+ was not provided by any \.service files)\n"
+    r"(?:\nStack trace:\n)?(?:[^\n]+\n)*?[^\n]*refreshProperty[^\n]*\n(?:[^\n]+\n)*")
 # Label signals counted, one a second at most: about half a minute.
 LABELS_COUNTED = 30
 # The programs' windows in the shell itself, as on a Wayland desktop: there Qt could put a tray
