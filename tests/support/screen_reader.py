@@ -104,9 +104,11 @@ ORCA_SETTINGS = {
 # Orca will not start beside another Orca of the same user anywhere on the machine, and its
 # --replace kills every other one: each runs in a process namespace of its own, where it sees
 # no other, and which ends with it (the namespace's first process ends everything inside).
+# A user other than root needs a user namespace for it, where Orca keeps the user's own id:
+# as root there, it would tell the buses outside a user id they do not see, and be refused.
 ALONE = ["unshare", "--pid", "--fork", "--kill-child", "--mount-proc"]
 if os.geteuid() != 0:
-    ALONE[1:1] = ["--user", "--map-root-user"]
+    ALONE[1:1] = ["--user", "--map-current-user"]
 
 
 def missing_tools():
