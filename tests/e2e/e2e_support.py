@@ -26,6 +26,11 @@ SANITIZER_OPTIONS = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
 # What AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer print when they find
 # something, wherever the program goes on or not.
 SANITIZER_REPORT = re.compile(r"^(?:==\d+==ERROR: \w+Sanitizer|.*: runtime error: )", re.M)
+# What AddressSanitizer says when, as the tests' sanitizer run asks, it refuses an allocation
+# too large to make (a hand-edited settings value can claim one): the program goes on as it does
+# without the sanitizer, which says nothing.
+ALLOCATION_REFUSED = re.compile(
+    r"^==\d+==WARNING: AddressSanitizer failed to allocate 0x[0-9a-f]+ bytes\n", re.M)
 
 # IceWM keeps its task bar, which shows window titles as a desktop's does. It offers no system
 # tray unless a test asks for one, so that the program runs as on a desktop without one, and the
@@ -125,6 +130,10 @@ SETTINGS_KEYS = ("StartDate", "Signature", "Filename", "ShowHours", "ShowMinutes
 UNIT_SECONDS = {"Day": 86400, "Hour": 3600, "Minute": 60, "Second": 1}
 COUNTDOWN = re.compile(r"^(?:(\d+) (Days?|Hours?|Minutes?|Seconds?) )*To Go!$")
 
+
+def program_stderr(text):
+    """What the program itself wrote on stderr, without the sanitizer's notes."""
+    return ALLOCATION_REFUSED.sub("", text)
 
 def countdown_seconds(text):
     """The time a countdown text stands for, in seconds, or None when it is no countdown."""

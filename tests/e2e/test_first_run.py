@@ -102,7 +102,7 @@ def check_unreadable_file_name(session, temporary_folder):
     result = subprocess.run([session.program, "--name", "unreadable", "--print"],
                             env=command_env, capture_output=True, text=True, timeout=30,
                             check=False)
-    assert result.returncode == 0 and result.stderr == "", result
+    assert result.returncode == 0 and e2e.program_stderr(result.stderr) == "", result
     assert result.stdout == "1275 Days 23 Hours 0 Seconds To Go!\n", result
     with open(path, "rb") as f:
         assert f.read() == stored, "the settings were written over"

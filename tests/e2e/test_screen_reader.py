@@ -118,7 +118,13 @@ def test(session):
         reader.wait_for("the About dialog read out", lambda said: all(
             any(words in utterance for utterance in said)
             for words in ("About Tarrowby", "Version", "This is a countdown timer")), since=mark)
-        session.run(["xdotool", "key", "Escape"])
+        # Closed as the window manager closes it, not by a key: Qt 6.4's bridge to the screen
+        # reader holds each key until the reader answers and then loses it, never freed, if the
+        # key's widget has gone meanwhile, as the dialog's has once Escape's press closed it.
+        session.run(["wmctrl", "-c", "About Tarrowby"])
+        e2e.wait_for("the About dialog closed", lambda: session.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^About Tarrowby$"],
+            check=False).returncode != 0)
 
         window.stop()
 
