@@ -25,7 +25,8 @@ upstream="${upstream%%-*}"
 # its DirectWrite font database only along with Direct2D, yet the platform plugin refers to it
 # whenever DirectWrite 3 is found; the plugin's default, the GDI font database, is the one used.
 # Optimised for size, as a program that mostly sleeps wants: smaller libraries in the installer,
-# and a fifth less compiling than Qt's default, which builds its core and graphics at -O3.
+# and less compiling than Qt's default, which builds its core and graphics at -O3 (a seventh less
+# for one of its heaviest files).
 configure_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DFEATURE_optimize_size=ON
