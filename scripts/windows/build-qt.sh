@@ -24,12 +24,8 @@ upstream="${upstream%%-*}"
 # dynamic GL loader has to go too, or the windows platform plugin does not compile. Qt 6.4 builds
 # its DirectWrite font database only along with Direct2D, yet the platform plugin refers to it
 # whenever DirectWrite 3 is found; the plugin's default, the GDI font database, is the one used.
-# Optimised for size, as a program that mostly sleeps wants: smaller libraries in the installer,
-# and less compiling than Qt's default, which builds its core and graphics at -O3 (a seventh less
-# for one of its heaviest files).
 configure_options=(
     -DCMAKE_BUILD_TYPE=Release
-    -DFEATURE_optimize_size=ON
     -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF
