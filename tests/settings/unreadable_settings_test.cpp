@@ -135,7 +135,8 @@ void UnreadableSettingsTest::unreadableFilenameIsNoFirstRun()
     // Saved with no file named, the rest is saved and the stored name stays as it stands.
     record.SignatureText = QStringLiteral("Changed");
     QVERIFY(settings.SaveSettings(record));
-    QVERIFY2(conf().contains(line + '\n'), conf().constData());
+    // Qt ends the lines it writes as the platform does (CRLF on Windows); the test wrote LF.
+    QVERIFY2(conf().replace("\r\n", "\n").contains(line + '\n'), conf().constData());
     EventRecord again = storedRecord();
     QCOMPARE(settings.LoadStoredEvent(again), SettingsStore::StoredEvent::Set);
     QCOMPARE(again.SignatureText, QStringLiteral("Changed"));
