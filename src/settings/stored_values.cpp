@@ -187,6 +187,17 @@ std::optional<QVariant> streamedValue(const QString& text)
     return value;
 }
 
+// The text of a line read with "@@" before it (undecodedLine), or nothing. A list in the line
+// still has its other values decoded, and Qt 6.11 throws as it asks for the memory one claims.
+QVariant undecodedText(const QSettings& undecoded, const QString& key)
+{
+    try {
+        return undecoded.value(key);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 } // namespace
 
 StoredValues::StoredValues(const QSettings& settings)
@@ -261,9 +272,10 @@ StoredValues StoredValues::fromData(const QByteArray& data)
             if (!apart.contains(sectionName(QLatin1String("k"), i) + u'/' + key))
                 continue;
             stored.m_entries.insert(
-                key, readLine(apart, sectionName(QLatin1String("v"), i) + u'/' + key,
-                              undecoded.value(sectionName(QLatin1String("u"), i) + u'/' + key),
-                              lines[i].text.toByteArray()));
+                key,
+                readLine(apart, sectionName(QLatin1String("v"), i) + u'/' + key,
+                         undecodedText(undecoded, sectionName(QLatin1String("u"), i) + u'/' + key),
+                         lines[i].text.toByteArray()));
             break;
         }
     }
