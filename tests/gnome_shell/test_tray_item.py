@@ -31,14 +31,16 @@ WATCHER = "org.kde.StatusNotifierWatcher"
 MENU = ["Show the Window", "Quit"]
 # Errors the AppIndicator extension logs through faults of its own, which any item whose text
 # changes brings out now and then: version 46 (Debian 12), turned off within a tenth of a second
-# of an item's signal, leaves the wait for the next one cancelled and unhandled, and for an item
-# that ends just after a signal it fails to read the property anew from a proxy it has already
-# cleared; version 59 (Debian 13) fails on a signal of an item whose proxy it is still setting
-# up, as its own cancellable is made only afterwards. Both, when an item quits just after a
-# signal, fail to read its properties anew from the bus it has left. Version 66 (Debian testing)
-# has none of these.
+# of an item's signal, leaves the wait for the next one cancelled and unhandled, as it does the
+# reading of a property anew when the item leaves the bus meanwhile, and for an item that ends
+# just after a signal it fails to read the property anew from a proxy it has already cleared;
+# version 59 (Debian 13) fails on a signal of an item whose proxy it is still setting up, as its
+# own cancellable is made only afterwards. Both, when an item quits just after a signal, fail to
+# read its properties anew from the bus it has left. Version 66 (Debian testing) has none of
+# these.
 EXTENSION_FAULTS = re.compile(
-    r"[^\n]*JS ERROR: Gio\.IOErrorEnum: Promise cancelled\n(?:[^\n]+\n)*?disable@[^\n]*\n"
+    r"[^\n]*JS ERROR: Gio\.IOErrorEnum: Promise cancelled\n(?:[^\n]+\n)*?"
+    r"(?:disable|cancelRefreshPropertyOnProxy)@[^\n]*\n"
     r"(?:[^\n]+\n)*"
     r"|[^\n]*JS ERROR: TypeError: proxy\._proxyCancellables is undefined\n"
     r"refreshPropertyOnProxy@[^\n]*\n(?:[^\n]+\n)*"
