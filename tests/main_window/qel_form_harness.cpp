@@ -5,6 +5,7 @@
 #include "qel_form_harness.h"
 
 #include "settings/settings_keys.h"
+#include "settings/stored_values.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <exception>
 
 namespace tarrowby {
 
@@ -78,9 +81,21 @@ QMap<QString, QString> QelFormHarness::storedSettings() const
     QMap<QString, QString> values;
     if (!QFile::exists(settingsFile()))
         return values;
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    for (const QString& key : settings.allKeys())
-        values.insert(key, settings.value(key).toString());
+    try {
+        QSettings settings(settingsFile(), QSettings::IniFormat);
+        for (const QString& key : settings.allKeys())
+            values.insert(key, settings.value(key).toString());
+    } catch (const std::exception&) {
+        // Qt 6.11 gives up on a file with a value it cannot decode, as it asks for the memory
+        // the value claims. Then the program's keys are read line by line, as the program reads
+        // them, and such a value is empty, as Qt 6.4 makes it.
+        values.clear();
+        const StoredValues stored = StoredValues::readLineByLine(settingsFile());
+        for (const QLatin1String key : AllSettingsKeys) {
+            if (stored.contains(key))
+                values.insert(key, stored.value(key).toString());
+        }
+    }
     return values;
 }
 
