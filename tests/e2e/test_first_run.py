@@ -10,6 +10,7 @@ signature file name that cannot be read is no first run: the event counts, and n
 written over it, also where the temporary folder cannot be written."""
 
 import os
+import re
 import subprocess
 
 import e2e_support as e2e
@@ -36,10 +37,12 @@ def check_first_run(session):
         "ShowMinutes": "0",
         "ShowSeconds": "0",
         "Icon": "",
-        # The language of the date's month name (C is English) and the date it names.
-        "StartDateLanguage": "en 2026-08-04T00:00:00",
     }
+    # The language of the date's month name and the date it names: C is English, which Qt 6.11
+    # names en-POSIX.
+    language = settings.pop("StartDateLanguage", None)
     assert settings == expected, f"settings {settings}, expected {expected}"
+    assert re.fullmatch(r"en(-POSIX)? 2026-08-04T00:00:00", language or ""), language
     program.stop()
     os.remove(signature_file)
 
