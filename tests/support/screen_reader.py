@@ -60,8 +60,9 @@ READER_ON = "Screen reader on."
 SYSTEM_PYTHON = "/usr/bin/python3" if os.access("/usr/bin/python3", os.X_OK) else sys.executable
 ATSPI_READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_reader.py")
 
-# What Orca writes for each utterance, with the voice after it.
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{.*\}|ACSS.*)?\s*$")
+# What Orca writes for each utterance, with the voice after it, which Orca 51 spreads over the
+# lines that follow.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{.*|ACSS.*)?\s*$")
 
 # The speech server's own settings: its dummy output, played through libao's null driver, as
 # the machine may have no sound at all; and no copies of the server spawned by its clients.
