@@ -25,8 +25,12 @@ DesktopPresence::DesktopPresence(QWidget* window, Notifier* notifier, LauncherBa
     , m_window(window)
     , m_notifier(notifier)
     , m_launcherBadge(launcherBadge)
-    , m_tray(new TrayPresence(this, trayItem, &SystemTrayItem::createIfAvailable,
-                              std::move(restoreWindow), std::move(quit)))
+    , m_tray(new TrayPresence(
+          this, trayItem,
+          [trayItem] {
+              return SystemTrayItem::createIfAvailable(trayItem && trayItem->busHasWatcher());
+          },
+          std::move(restoreWindow), std::move(quit)))
     , m_taskbarButton(new TaskbarButton(window))
 {
     window->installEventFilter(this);

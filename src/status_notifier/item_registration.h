@@ -34,6 +34,7 @@ public:
                      QObject* parent = nullptr);
 
     TrayState state() const;
+    bool hasWatcher() const { return m_step != Step::NoWatcher; }
     // From the first call on, the item is registered whenever a host is there to show it.
     void setReady();
 

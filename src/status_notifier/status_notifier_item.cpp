@@ -74,6 +74,11 @@ TrayState StatusNotifierItem::state() const
     return m_registration->state();
 }
 
+bool StatusNotifierItem::busHasWatcher() const
+{
+    return m_registration->hasWatcher();
+}
+
 void StatusNotifierItem::watchState(std::function<void()> changed)
 {
     m_shownChanged = std::move(changed);

@@ -60,6 +60,7 @@ public:
     ~StatusNotifierItem() override;
 
     TrayState state() const override;
+    bool busHasWatcher() const override;
     void watchState(std::function<void()> changed) override;
     void setActions(std::function<void()> activate, QList<TrayMenuEntry> menu) override;
     QString activationToken() const override { return m_activationToken; }

@@ -4,6 +4,10 @@
 
 #include "system_tray_item.h"
 
+#ifdef TARROWBY_XEMBED_TRAY
+#include "xembed_tray_item.h"
+#endif
+
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -30,8 +34,16 @@ SystemTrayItem::~SystemTrayItem()
     delete m_tray;
 }
 
-std::unique_ptr<TrayItem> SystemTrayItem::createIfAvailable()
+std::unique_ptr<TrayItem> SystemTrayItem::createIfAvailable(bool busHasWatcher)
 {
+#ifdef TARROWBY_XEMBED_TRAY
+    if (busHasWatcher) {
+        if (auto item = XEmbedTrayItem::createIfAvailable())
+            return item;
+    }
+#else
+    Q_UNUSED(busHasWatcher)
+#endif
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return nullptr;
     return std::make_unique<SystemTrayItem>();

@@ -24,12 +24,15 @@ public:
     explicit SystemTrayItem(QObject* parent = nullptr);
     ~SystemTrayItem() override;
 
-    // One where the desktop has a system tray, else null.
-    static std::unique_ptr<TrayItem> createIfAvailable();
+    // One where the desktop has a system tray, else null. Where a StatusNotifierWatcher runs
+    // (`busHasWatcher`) that has not shown the program's own item, Qt's tray icon would go to
+    // it just as unseen, and an X11 system tray takes the icon instead (XEmbedTrayItem).
+    static std::unique_ptr<TrayItem> createIfAvailable(bool busHasWatcher);
 
     // Where Qt's tray icon is, the tray never goes.
     TrayState state() const override { return TrayState::Shown; }
     void watchState(std::function<void()>) override {}
+    bool busHasWatcher() const override { return false; }
     void setActions(std::function<void()> activate, QList<TrayMenuEntry> menu) override;
     // Its trays, X11's and Windows', bring a window forward without one.
     QString activationToken() const override { return {}; }

@@ -36,6 +36,9 @@ public:
     // shell that restarts, a tray turned on later), `changed` runs each time this turns.
     virtual TrayState state() const = 0;
     virtual void watchState(std::function<void()> changed) = 0;
+    // Whether a StatusNotifierWatcher runs on the session bus, whether or not a tray shows the
+    // item: Qt 6.5 and later send their own tray icon there whenever one does.
+    virtual bool busHasWatcher() const = 0;
 
     // What a click on the item does, and the entries of its menu.
     virtual void setActions(std::function<void()> activate, QList<TrayMenuEntry> menu) = 0;

@@ -8,7 +8,8 @@
 bus: a click brings the window back, and its context menu shows the window again or quits, which
 ends the program as its Exit does. Given the built fake watcher, a StatusNotifierWatcher with no
 host runs on the bus, as KDE's daemon does in a session whose tray is XEmbed's: the program's
-own item shows nowhere there, and the icon comes all the same.
+own item shows nowhere there, nor would Qt's tray icon from Qt 6.5 on, which goes to any watcher,
+and the icon comes all the same.
 
     test_tray_icon.py <tarrowby> [<fake_status_notifier_watcher>]
 """

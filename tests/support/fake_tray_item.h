@@ -21,6 +21,7 @@ public:
 
     TrayState state() const override { return shown; }
     void watchState(std::function<void()> changed) override { shownChanged = std::move(changed); }
+    bool busHasWatcher() const override { return watched; }
     void setActions(std::function<void()> activateItem, QList<TrayMenuEntry> entries) override
     {
         activate = std::move(activateItem);
@@ -51,6 +52,7 @@ public:
     }
 
     TrayState shown;
+    bool watched = false;
     std::function<void()> shownChanged;
     std::function<void()> activate;
     QList<TrayMenuEntry> menu;
