@@ -62,7 +62,9 @@ background() {
     shift 3
     (
         begun=$SECONDS
-        nice -n "$niceness" "$@" >"$log" 2>&1
+        # Nothing in the background reads the terminal: a read from there would stop the job
+        # (SIGTTIN), as it does the package installs of a chroot run through sudo's terminal.
+        nice -n "$niceness" "$@" </dev/null >"$log" 2>&1
         echo "$name: ready after $(clock $((SECONDS - begun)))" >>"$log"
     ) &
     jobs_running+=($!)
@@ -171,7 +173,7 @@ for release in "${releases[@]}"; do
     (
         begun=$SECONDS
         set +e
-        scripts/release-test.sh "$release" 2>&1 | sed -u "s/^/$release: /"
+        scripts/release-test.sh "$release" </dev/null 2>&1 | sed -u "s/^/$release: /"
         status=${PIPESTATUS[0]}
         echo "$(clock $((SECONDS - begun)))" >"$logs/$release.time"
         exit "$status"
