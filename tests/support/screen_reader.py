@@ -107,9 +107,14 @@ ORCA_SETTINGS = {
 # no other, and which ends with it (the namespace's first process ends everything inside).
 # A user other than root needs a user namespace for it, where Orca keeps the user's own id:
 # as root there, it would tell the buses outside a user id they do not see, and be refused.
+# The kernel gives no user namespace inside a chroot; there (the newer releases' runs, which
+# put each run in a process namespace of its own already) Orca runs as it is.
 ALONE = ["unshare", "--pid", "--fork", "--kill-child", "--mount-proc"]
 if os.geteuid() != 0:
     ALONE[1:1] = ["--user", "--map-current-user"]
+    if subprocess.run(ALONE[:3] + ["true"], stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL, check=False).returncode != 0:
+        ALONE = []
 
 
 def missing_tools():
