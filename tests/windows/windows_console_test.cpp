@@ -74,6 +74,8 @@ public:
                            &startup, &started)) {
             m_process = started.hProcess;
             CloseHandle(started.hThread);
+        } else {
+            m_startError = GetLastError();
         }
         CloseHandle(write);
         CloseHandle(nul);
@@ -90,6 +92,11 @@ public:
     }
 
     bool started() const { return m_process != nullptr; }
+    // Why the program did not start: Windows' error code, which Wine once gave under load.
+    QByteArray whyNotStarted() const
+    {
+        return "CreateProcess failed with error " + QByteArray::number(quint64(m_startError));
+    }
 
     // The next line the program printed, line break included; nullopt at the deadline or when
     // the output ends first.
@@ -148,6 +155,7 @@ public:
 private:
     HANDLE m_read = nullptr;
     HANDLE m_process = nullptr;
+    DWORD m_startError = 0;
     QByteArray m_buffer;
 };
 
@@ -234,7 +242,7 @@ void WindowsConsoleTest::printsIntoAPipe()
     QFETCH(QString, pattern);
 
     Run run(commandLine(file, options));
-    QVERIFY(run.started());
+    QVERIFY2(run.started(), run.whyNotStarted().constData());
     QCOMPARE(run.exitStatus(), std::optional<DWORD>(0));
     const QString printed = QString::fromLocal8Bit(run.readAll());
     QVERIFY2(QRegularExpression(pattern).match(printed).hasMatch(), qPrintable(printed));
@@ -257,7 +265,7 @@ void WindowsConsoleTest::watchEnds()
     QFETCH(bool, controlC);
 
     Run run(commandLine(file, QStringLiteral("--print --watch")));
-    QVERIFY(run.started());
+    QVERIFY2(run.started(), run.whyNotStarted().constData());
     // The first line is out: the watch runs, and listens.
     const auto first = run.readLine();
     QVERIFY(first.has_value());
@@ -299,7 +307,7 @@ void WindowsConsoleTest::eventIsNamedAfterTheProgramFile()
     // An event of that name is not set: the message names the event the program took.
     Run run(QStringLiteral("\"%1\" --print").arg(QDir::toNativeSeparators(copied)),
             Run::Errors::Read);
-    QVERIFY(run.started());
+    QVERIFY2(run.started(), run.whyNotStarted().constData());
     QCOMPARE(run.exitStatus(), std::optional<DWORD>(1));
     const QString said = QString::fromLocal8Bit(run.readAll());
     QVERIFY2(said.contains(QStringLiteral("no event is set for \"%1\"").arg(event)),
@@ -321,7 +329,7 @@ void WindowsConsoleTest::secondStartTellsWhyItEnds()
     Run run(QStringLiteral("\"%1\" --name %2")
                 .arg(QDir::toNativeSeparators(program(QStringLiteral("tarrowby.com"))), name),
             Run::Errors::Read);
-    QVERIFY(run.started());
+    QVERIFY2(run.started(), run.whyNotStarted().constData());
     QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty(); }, DeadlineMilliseconds));
     QCOMPARE(run.exitStatus(), std::optional<DWORD>(0));
     const QString told = QString::fromLocal8Bit(run.readAll());
