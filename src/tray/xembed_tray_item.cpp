@@ -19,6 +19,10 @@ namespace {
 
 // The system tray protocol's opcode that asks the tray to take a window in.
 constexpr uint32_t SystemTrayRequestDock = 0;
+// The XEmbed message with which the tray says that it took the window in.
+constexpr uint32_t XEmbedEmbeddedNotify = 0;
+// How long a tray may take to say so before the icon shows all the same.
+constexpr int EmbeddedNotifyGraceMs = 2000;
 
 template <typename Reply> using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -96,9 +100,18 @@ XEmbedTrayItem::XEmbedTrayItem()
     setAttribute(Qt::WA_QuitOnClose, false);
     // GNOME's size for a tray icon, until the tray gives the one it wants.
     resize(22, 22);
+    m_showAnyway.setSingleShot(true);
+    m_showAnyway.setInterval(EmbeddedNotifyGraceMs);
+    connect(&m_showAnyway, &QTimer::timeout, this, &QWidget::show);
+    if (xcb_connection_t* connection = x11Connection())
+        m_xembedAtom = internAtom(connection, "_XEMBED");
+    qApp->installNativeEventFilter(this);
 }
 
-XEmbedTrayItem::~XEmbedTrayItem() = default;
+XEmbedTrayItem::~XEmbedTrayItem()
+{
+    qApp->removeNativeEventFilter(this);
+}
 
 std::unique_ptr<TrayItem> XEmbedTrayItem::createIfAvailable()
 {
@@ -151,10 +164,29 @@ void XEmbedTrayItem::setCountdown(const QString& countdown)
 void XEmbedTrayItem::setIcon(const QIcon& icon)
 {
     m_icon = icon;
-    // Docked once the icon is there: the tray shows what it takes in at once.
-    if (!isVisible() && dock())
-        show();
+    // Docked once the icon is there: the tray shows what it takes in at once. The icon is shown
+    // only once the tray has taken it in: mapped before, it stays hidden in some trays (IceWM's),
+    // which take the unmapping that comes with moving it into the tray for the icon going away.
+    if (!isVisible() && !m_showAnyway.isActive() && dock())
+        m_showAnyway.start();
     update();
+}
+
+bool XEmbedTrayItem::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t" || !m_showAnyway.isActive())
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~0x80) != XCB_CLIENT_MESSAGE)
+        return false;
+    const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+    if (client->window == xcb_window_t(winId()) && client->type == m_xembedAtom &&
+        client->data.data32[1] == XEmbedEmbeddedNotify) {
+        m_showAnyway.stop();
+        // Qt itself maps the window on this message; the widget follows once Qt has seen it.
+        QMetaObject::invokeMethod(this, &QWidget::show, Qt::QueuedConnection);
+    }
+    return false;
 }
 
 void XEmbedTrayItem::paintEvent(QPaintEvent*)

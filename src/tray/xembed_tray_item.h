@@ -6,7 +6,9 @@
 
 #include "tray_item/tray_item.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QIcon>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -20,7 +22,7 @@ namespace tarrowby {
 // where Qt's own tray icon would go to the session bus: Qt 6.5 and later send it there whenever
 // a StatusNotifierWatcher runs, whether or not a tray reads the watcher's items. A click
 // activates it; the right button opens its menu.
-class XEmbedTrayItem final : public QWidget, public TrayItem
+class XEmbedTrayItem final : public QWidget, public TrayItem, private QAbstractNativeEventFilter
 {
 public:
     XEmbedTrayItem();
@@ -43,6 +45,7 @@ public:
     QMenu* menu() const { return m_menu.get(); }
 
 protected:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -51,6 +54,9 @@ private:
     bool dock();
 
     QIcon m_icon;
+    // Shows the icon where the tray never says that it took it in.
+    QTimer m_showAnyway;
+    uint32_t m_xembedAtom = 0;
     std::unique_ptr<QMenu> m_menu;
     std::function<void()> m_activate;
 };
