@@ -7,7 +7,9 @@
 # Builds, tests and packages Tarrowby on a newer Debian release, in its chroot
 # (scripts/debian-release.sh), into build-<release>/:
 #
-#   scripts/release-test.sh RELEASE      (trixie or forky)
+#   scripts/release-test.sh RELEASE [build|check]      (RELEASE: trixie or forky)
+#
+# With a step, only that half: the build, or the tests and packages of a build made before.
 #
 # The build with that release's compiler and Qt, where any compiler warning fails it; every test
 # but the benchmarks, the top-bar tests in that release's GNOME Shell and the fuzz targets' seeds
@@ -22,8 +24,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 release="${1:-}"
-if [[ -z "$release" || $# != 1 ]]; then
-    echo "usage: $0 trixie|forky" >&2
+step="${2:-all}"
+if [[ -z "$release" || $# -gt 2 || ! "$step" =~ ^(all|build|check)$ ]]; then
+    echo "usage: $0 trixie|forky [build|check]" >&2
     exit 2
 fi
 build="build-$release"
@@ -33,15 +36,18 @@ scripts/keep-sudo.sh $$
 
 scripts/debian-release.sh prepare "$release" >/dev/null
 
-echo "== Debian $release: build"
-# Optimised as Debian builds its packages (-O2) and without debug information, which takes a
-# quarter of the compiler's time; the packages are made from this build. At the lowest priority,
-# so that tests running beside it keep their pace, and so does a Qt for Windows still compiling.
-"${in_release[@]}" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DTARROWBY_BUILD_BENCHMARKS=OFF >/dev/null
-"${in_release[@]}" nice -n 19 cmake --build "$build" --parallel
+if [[ "$step" != check ]]; then
+    echo "== Debian $release: build"
+    # Optimised as Debian builds its packages (-O2) and without debug information, which takes a
+    # quarter of the compiler's time; the packages are made from this build. At the lowest priority,
+    # so that tests running beside it keep their pace, and so does a Qt for Windows still compiling.
+    "${in_release[@]}" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+        -DTARROWBY_BUILD_BENCHMARKS=OFF >/dev/null
+    "${in_release[@]}" nice -n 19 cmake --build "$build" --parallel
+fi
+[[ "$step" != build ]] || exit 0
 
 echo "== Debian $release: tests"
 "${in_release[@]}" ctest --test-dir "$build" --output-on-failure --timeout 600

@@ -116,7 +116,10 @@ fi
 # the foreground's builds and tests (a tenth of their share of the processor), but above the
 # chroots' and the releases' builds, so that it ends in time for the Windows tests to run while
 # the releases' tests do, both mostly waiting.
-background "Qt for Windows" "$logs/qt.log" 10 scripts/windows/build-qt.sh
+# It holds a lock while it compiles, which the releases' tests wait for (below).
+qt_lock="$logs/qt.lock"
+: >"$qt_lock"
+background "Qt for Windows" "$logs/qt.log" 10 flock "$qt_lock" scripts/windows/build-qt.sh
 qt_job=$!
 background "Debian 13 chroot" "$logs/trixie.log" 19 scripts/debian-release.sh prepare trixie
 trixie_job=$!
@@ -162,8 +165,11 @@ sed -n -E 's/^[0-9]+\/[0-9]+ Test: (.*fuzzer)$/\1/p; s/^(Done [0-9]+ runs in [0-
     build-asan/Testing/Temporary/LastTest.log
 
 # Debian 13 and testing, each in its chroot, side by side, in the background: their tests mostly
-# wait (for a shell, a window, a second to pass), which the other's build fills, and so does
-# Qt for Windows, still compiling on a first run, and then the Windows build and its tests.
+# wait (for a shell, a window, a second to pass), which the other's build fills, and so does the
+# Windows build and its tests. On a first run, their builds go on beside Qt for Windows, still
+# compiling, but their tests wait until it is done: a shell starting in a test takes the processor
+# from Qt's compiler, which the Windows part waits for, and then the run would end with the
+# Windows tests alone, where now they run beside the releases' tests, as on every later run.
 phase "Waiting for the Debian 13 and testing chroots"
 await "Debian 13 chroot" "$logs/trixie.log" "$trixie_job"
 await "Debian testing chroot" "$logs/forky.log" "$forky_job"
@@ -173,8 +179,13 @@ for release in "${releases[@]}"; do
     (
         begun=$SECONDS
         set +e
-        scripts/release-test.sh "$release" </dev/null 2>&1 | sed -u "s/^/$release: /"
+        scripts/release-test.sh "$release" build </dev/null 2>&1 | sed -u "s/^/$release: /"
         status=${PIPESTATUS[0]}
+        if ((status == 0)); then
+            flock --shared "$qt_lock" true
+            scripts/release-test.sh "$release" check </dev/null 2>&1 | sed -u "s/^/$release: /"
+            status=${PIPESTATUS[0]}
+        fi
         echo "$(clock $((SECONDS - begun)))" >"$logs/$release.time"
         exit "$status"
     ) &

@@ -52,9 +52,14 @@ std::unique_ptr<TrayItem> SystemTrayItem::createIfAvailable(bool busHasWatcher)
 void SystemTrayItem::setActions(std::function<void()> activate, QList<TrayMenuEntry> menu)
 {
     m_activate = std::move(activate);
-    m_menu->clear();
-    for (TrayMenuEntry& entry : menu)
-        m_menu->addAction(entry.text, m_menu.get(), std::move(entry.action));
+    fillMenu(*m_menu, std::move(menu));
+}
+
+void SystemTrayItem::fillMenu(QMenu& menu, QList<TrayMenuEntry> entries)
+{
+    menu.clear();
+    for (TrayMenuEntry& entry : entries)
+        menu.addAction(entry.text, &menu, std::move(entry.action));
 }
 
 void SystemTrayItem::setCountdown(const QString& countdown)

@@ -43,6 +43,9 @@ public:
     QSystemTrayIcon* trayIcon() const { return m_tray; }
     QMenu* menu() const { return m_menu.get(); }
 
+    // The tray menu's entries, in place of what it held; each runs its action when chosen.
+    static void fillMenu(QMenu& menu, QList<TrayMenuEntry> entries);
+
 private:
     QSystemTrayIcon* m_tray;
     // A menu has no parent object: a tray icon does not own its context menu.

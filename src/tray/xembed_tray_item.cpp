@@ -4,6 +4,8 @@
 
 #include "xembed_tray_item.h"
 
+#include "system_tray_item.h"
+
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -150,9 +152,7 @@ bool XEmbedTrayItem::dock()
 void XEmbedTrayItem::setActions(std::function<void()> activate, QList<TrayMenuEntry> menu)
 {
     m_activate = std::move(activate);
-    m_menu->clear();
-    for (TrayMenuEntry& entry : menu)
-        m_menu->addAction(entry.text, m_menu.get(), std::move(entry.action));
+    SystemTrayItem::fillMenu(*m_menu, std::move(menu));
 }
 
 void XEmbedTrayItem::setCountdown(const QString& countdown)
