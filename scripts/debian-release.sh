@@ -48,7 +48,18 @@ if [[ "$(id -u)" != 0 ]]; then
     mkdir -p "${XDG_CACHE_HOME:-$HOME/.cache}/tarrowby"
     "$here/keep-sudo.sh" $$
     exec sudo -n -- env TARROWBY_CACHE_ROOT="${XDG_CACHE_HOME:-$HOME/.cache}/tarrowby" \
-        TARROWBY_CALLER="$(id -u):$(id -g)" "$0" "$@"
+        TARROWBY_CALLER="$(id -u):$(id -g)" \
+        TARROWBY_CALLER_AUTOGROUP="$(cut -d ' ' -f 1 /proc/self/autogroup 2>/dev/null || true)" \
+        "$0" "$@"
+fi
+# A lowered priority holds against the caller's other work. Where sudo runs this in a session of
+# its own (a terminal's sudo, with use_pty), the kernel's autogroups share the processor out
+# between sessions before a process's niceness counts within its own: so the session takes this
+# niceness too. Never the caller's session, which would slow all the caller's other work.
+own_autogroup="$(cut -d ' ' -f 1 /proc/self/autogroup 2>/dev/null || true)"
+if [[ -n "${TARROWBY_CALLER_AUTOGROUP:-}" && -n "$own_autogroup" &&
+    "$own_autogroup" != "$TARROWBY_CALLER_AUTOGROUP" && "$(nice)" -gt 0 ]]; then
+    nice >/proc/self/autogroup 2>/dev/null || true
 fi
 cache_root="${TARROWBY_CACHE_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/tarrowby}"
 caller="${TARROWBY_CALLER:-0:0}"

@@ -45,7 +45,7 @@ if [[ "$step" != check ]]; then
         -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
         -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
         -DTARROWBY_BUILD_BENCHMARKS=OFF >/dev/null
-    "${in_release[@]}" nice -n 19 cmake --build "$build" --parallel
+    nice -n 19 "${in_release[@]}" cmake --build "$build" --parallel
 fi
 [[ "$step" != build ]] || exit 0
 
