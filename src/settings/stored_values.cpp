@@ -78,12 +78,20 @@ IniLine nextLine(QByteArrayView data, qsizetype& at)
 // The lines that set a key at the top level of the file: before any section, or in [General].
 QList<IniLine> topLevelKeyLines(QByteArrayView data)
 {
-    if (data.startsWith("\xef\xbb\xbf"))
+    const bool byteOrderMark = data.startsWith("\xef\xbb\xbf");
+    if (byteOrderMark)
         data = data.sliced(3);
     QList<IniLine> lines;
     bool topLevel = true;
     qsizetype at = 0;
     for (IniLine line = nextLine(data, at); !line.text.isEmpty(); line = nextLine(data, at)) {
+        // Qt reads the key on the line right after a byte order mark from the mark on, blanks
+        // and all, so that no key of the program's is set there.
+        const QByteArrayView before = data.first(line.text.data() - data.data());
+        const bool keyKeepsBlanks =
+            byteOrderMark && !before.isEmpty() && !before.contains('\n') && !before.contains('\r');
+        if (keyKeepsBlanks && !line.text.startsWith('['))
+            continue;
         if (line.text.startsWith('[')) {
             const qsizetype end = line.text.indexOf(']');
             const QByteArrayView name =
