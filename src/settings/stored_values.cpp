@@ -10,6 +10,8 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QVersionNumber>
 
 #include <algorithm>
 #include <exception>
@@ -78,6 +80,10 @@ IniLine nextLine(QByteArrayView data, qsizetype& at)
 // The lines that set a key at the top level of the file: before any section, or in [General].
 QList<IniLine> topLevelKeyLines(QByteArrayView data)
 {
+    // Qt 6.4 reads the key on the line right after a byte order mark from the mark on, blanks
+    // and all, so that no key of the program's is set there; Qt 6.8 skips the blanks, as on
+    // every other line.
+    static const bool blanksAfterMarkStay = QLibraryInfo::version() < QVersionNumber(6, 8);
     const bool byteOrderMark = data.startsWith("\xef\xbb\xbf");
     if (byteOrderMark)
         data = data.sliced(3);
@@ -85,11 +91,9 @@ QList<IniLine> topLevelKeyLines(QByteArrayView data)
     bool topLevel = true;
     qsizetype at = 0;
     for (IniLine line = nextLine(data, at); !line.text.isEmpty(); line = nextLine(data, at)) {
-        // Qt reads the key on the line right after a byte order mark from the mark on, blanks
-        // and all, so that no key of the program's is set there.
         const QByteArrayView before = data.first(line.text.data() - data.data());
-        const bool keyKeepsBlanks =
-            byteOrderMark && !before.isEmpty() && !before.contains('\n') && !before.contains('\r');
+        const bool keyKeepsBlanks = blanksAfterMarkStay && byteOrderMark && !before.isEmpty() &&
+                                    !before.contains('\n') && !before.contains('\r');
         if (keyKeepsBlanks && !line.text.startsWith('['))
             continue;
         if (line.text.startsWith('[')) {

@@ -90,7 +90,7 @@ void StoredValuesTest::lineByLineReadsAsQtDoes_data()
         << QByteArray("Signature=\"first\nsecond\"\nShowHours=1\n");
     QTest::newRow("Windows line ends and a byte order mark")
         << QByteArray("\xef\xbb\xbf[General]\r\nSignature=Zo\xc3\xab\r\nShowHours=1\r\n");
-    // Qt keeps the blanks between the mark and the first key, which is then none of ours.
+    // Qt 6.4 keeps the blanks between the mark and the first key, which is then none of ours.
     QTest::newRow("blanks after a byte order mark")
         << QByteArray("\xef\xbb\xbf Signature=,4\nShowHours=w ,\n\xef\xbb\xbf\tFilename=a\n");
     QTest::newRow("other sections are not the top level")
