@@ -6,6 +6,7 @@
 #include "countdown/system_clock.h"
 #include "desktop/message_boxes.h"
 #include "language/user_translations.h"
+#include "main_window/color_scheme_palette.h"
 #include "main_window/file_dialogs.h"
 #include "main_window/qel_form.h"
 #include "main_window/window_size_memory.h"
@@ -42,6 +43,7 @@ extern "C" Q_DECL_EXPORT int tarrowby_run_window(int* argc, char** argv,
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(ApplicationVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarrowby"));
+    ColorSchemePalette colorScheme;
     // Before any window exists: installing the translation also sets the layout direction the
     // translator chose, which every widget then takes from the start.
     UserTranslations translations;
