@@ -54,8 +54,9 @@ test_packages=(
     locales
     # What a screen reader hears: the accessibility bus, Orca with its speech server (which
     # needs no sound card to record what it would say), and the AT-SPI client the tests read the
-    # controls' names and roles through.
-    at-spi2-core orca speech-dispatcher gir1.2-atspi-2.0 python3-gi
+    # controls' names and roles through; and GDK's, through which the tests take pictures of
+    # the window.
+    at-spi2-core orca speech-dispatcher gir1.2-atspi-2.0 python3-gi gir1.2-gtk-3.0
 )
 # What only this machine's tests use: the sanitizer build's compiler, mmdebstrap for the chroots
 # of the newer releases, ccache, which scripts/test.sh keeps its builds' results in, and the
