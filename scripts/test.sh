@@ -114,17 +114,57 @@ fi
 
 # Qt for Windows is the longest task on a first run, and what the Windows part waits for: below
 # the foreground's builds and tests (a tenth of their share of the processor), but above the
-# chroots' and the releases' builds, so that it ends in time for the Windows tests to run while
-# the releases' tests do, both mostly waiting.
+# releases' builds, so that it ends in time for the Windows tests to run while the releases'
+# tests do, both mostly waiting.
 # It holds a lock while it compiles, which the releases' tests wait for (below).
 qt_lock="$logs/qt.lock"
 : >"$qt_lock"
 background "Qt for Windows" "$logs/qt.log" 10 flock "$qt_lock" scripts/windows/build-qt.sh
 qt_job=$!
-background "Debian 13 chroot" "$logs/trixie.log" 19 scripts/debian-release.sh prepare trixie
-trixie_job=$!
-background "Debian testing chroot" "$logs/forky.log" 19 scripts/debian-release.sh prepare forky
-forky_job=$!
+
+# Debian 13 and testing, each in its chroot, side by side, in the background from the start: the
+# chroot is made (on a first run), then the program built and tested there. Making a chroot mostly
+# waits for the network and the disk, so it shares Qt's priority: below that, behind Qt's
+# compiler, it took most of an hour where it needs minutes. The releases' builds fill what the
+# foreground and Qt leave of the processor. Their tests wait until the foreground's suites are
+# done, whose timings they would disturb, and until Qt is built: a shell starting in a test takes
+# the processor from Qt's compiler, which the Windows part waits for, and then the run would end
+# with the Windows tests alone, where now they run beside the releases' tests, as on every later
+# run. The foreground holds its lock until its suites end; the jobs share its open file, so the
+# lock goes with the foreground's unlock, or with the run.
+foreground_lock="$logs/foreground.lock"
+exec {foreground_lock_fd}>"$foreground_lock"
+flock --exclusive "$foreground_lock_fd"
+releases=(trixie forky)
+release_jobs=()
+for release in "${releases[@]}"; do
+    (
+        begun=$SECONDS
+        set +e
+        nice -n 10 scripts/debian-release.sh prepare "$release" </dev/null >"$logs/$release.log" 2>&1
+        status=$?
+        echo "$(clock $((SECONDS - begun)))" >"$logs/$release.chroot-time"
+        if ((status != 0)); then
+            echo "$release: FAILED to make the chroot (status $status); its log:"
+            sed "s/^/$release: /" "$logs/$release.log"
+        else
+            scripts/release-test.sh "$release" build </dev/null 2>&1 | sed -u "s/^/$release: /"
+            status=${PIPESTATUS[0]}
+        fi
+        if ((status == 0)); then
+            flock --shared "$foreground_lock" true
+            flock --shared "$qt_lock" true
+            scripts/release-test.sh "$release" check </dev/null 2>&1 | sed -u "s/^/$release: /"
+            status=${PIPESTATUS[0]}
+        fi
+        echo "$(clock $((SECONDS - begun)))" >"$logs/$release.time"
+        exit "$status"
+    ) &
+    release_jobs+=($!)
+    jobs_running+=($!)
+    echo "== In the background: Debian $release: chroot, build, tests and packages" \
+        "(chroot's log $logs/$release.log)"
+done
 
 # Every build here keeps its compiler's results in ~/.cache/tarrowby, for the next run, in
 # whatever folder that run's checkout is. The depend mode costs a first build next to nothing.
@@ -163,36 +203,7 @@ phase "Tests with AddressSanitizer and UndefinedBehaviorSanitizer, and fuzz runs
 echo "== Fuzz runs"
 sed -n -E 's/^[0-9]+\/[0-9]+ Test: (.*fuzzer)$/\1/p; s/^(Done [0-9]+ runs in [0-9]+ second\(s\))$/  \1/p' \
     build-asan/Testing/Temporary/LastTest.log
-
-# Debian 13 and testing, each in its chroot, side by side, in the background: their tests mostly
-# wait (for a shell, a window, a second to pass), which the other's build fills, and so does the
-# Windows build and its tests. On a first run, their builds go on beside Qt for Windows, still
-# compiling, but their tests wait until it is done: a shell starting in a test takes the processor
-# from Qt's compiler, which the Windows part waits for, and then the run would end with the
-# Windows tests alone, where now they run beside the releases' tests, as on every later run.
-phase "Waiting for the Debian 13 and testing chroots"
-await "Debian 13 chroot" "$logs/trixie.log" "$trixie_job"
-await "Debian testing chroot" "$logs/forky.log" "$forky_job"
-releases=(trixie forky)
-release_jobs=()
-for release in "${releases[@]}"; do
-    (
-        begun=$SECONDS
-        set +e
-        scripts/release-test.sh "$release" build </dev/null 2>&1 | sed -u "s/^/$release: /"
-        status=${PIPESTATUS[0]}
-        if ((status == 0)); then
-            flock --shared "$qt_lock" true
-            scripts/release-test.sh "$release" check </dev/null 2>&1 | sed -u "s/^/$release: /"
-            status=${PIPESTATUS[0]}
-        fi
-        echo "$(clock $((SECONDS - begun)))" >"$logs/$release.time"
-        exit "$status"
-    ) &
-    release_jobs+=($!)
-    jobs_running+=($!)
-    echo "== In the background: Debian $release: build, tests and packages"
-done
+flock --unlock "$foreground_lock_fd"
 
 # Windows, from this machine, with the Qt for Windows built above: the program, its zip and the
 # tests are cross-built, and the tests run under Wine.
@@ -206,8 +217,10 @@ failed=()
 for index in "${!releases[@]}"; do
     wait "${release_jobs[$index]}" || failed+=("${releases[$index]}")
     forget "${release_jobs[$index]}"
+    timings+=("$(printf '%7s  %s' "$(cat "$logs/${releases[$index]}.chroot-time" 2>/dev/null)" \
+        "Debian ${releases[$index]}: chroot (background)")")
     timings+=("$(printf '%7s  %s' "$(cat "$logs/${releases[$index]}.time" 2>/dev/null)" \
-        "Debian ${releases[$index]}: build, tests and packages (background)")")
+        "Debian ${releases[$index]}: chroot, build, tests and packages (background)")")
 done
 if ((${#failed[@]} > 0)); then
     echo "FAILED: Debian ${failed[*]} (the lines that start with its name)"
