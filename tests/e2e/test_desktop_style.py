@@ -30,6 +30,7 @@ from gi.repository import GdkX11, Gdk  # noqa: E402
 
 import e2e_support as e2e  # noqa: E402
 from session_bus import SessionBus  # noqa: E402
+from wcag_contrast import contrast, luminance  # noqa: E402
 
 PORTAL = "org.freedesktop.portal.Desktop"
 PREFER_DARK, PREFER_LIGHT = 1, 2
@@ -58,19 +59,6 @@ ForegroundNormal=252,252,252
 LEAST_PIXELS = 20
 
 
-def relative_luminance(rgb):
-    def channel(value):
-        c = value / 255
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (channel(v) for v in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    light, dark = sorted((relative_luminance(a), relative_luminance(b)), reverse=True)
-    return (light + 0.05) / (dark + 0.05)
-
-
 class Look:
     """A picture of the window, as far as its style shows: the colour most of it has, and the
     colour that stands out most from that (its text). True when it is the style `dark` asks
@@ -91,7 +79,7 @@ class Look:
         common = [tuple(colour) for colour, n in counts.items() if n >= LEAST_PIXELS]
         self.text = max(common, key=lambda c: contrast(c, self.background), default=None)
         self.contrast = contrast(self.text, self.background) if self.text else 1.0
-        self.is_dark = relative_luminance(self.background) < 0.2
+        self.is_dark = luminance(self.background) < 0.2
         self.wanted_dark = dark
 
     def __bool__(self):

@@ -19,11 +19,15 @@ goes into the output.
 import os
 import re
 import struct
+import sys
 import zlib
 from datetime import datetime, timedelta, timezone
 
 import shell_session
 from shell_session import ShellSession, e2e
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from wcag_contrast import contrast  # noqa: E402
 
 MONITOR = (2560, 1080)
 SCALES = (1, 2)
@@ -251,20 +255,6 @@ def read_png(path):
         rows.append([tuple(line[i:i + 3]) for i in range(0, stride, channels)])
         previous = line
     return width, rows
-
-
-def luminance(colour):
-    """The relative luminance of an sRGB colour, as WCAG defines it."""
-    def linear(value):
-        value /= 255
-        return value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(value) for value in colour)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    lighter, darker = sorted((luminance(a), luminance(b)), reverse=True)
-    return (lighter + 0.05) / (darker + 0.05)
 
 
 def measure_contrast(session, found, path):
