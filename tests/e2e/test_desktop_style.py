@@ -30,7 +30,7 @@ from gi.repository import GdkX11, Gdk  # noqa: E402
 
 import e2e_support as e2e  # noqa: E402
 from session_bus import SessionBus  # noqa: E402
-from wcag_contrast import contrast, luminance  # noqa: E402
+from wcag_contrast import background_and_text, contrast, luminance  # noqa: E402
 
 PORTAL = "org.freedesktop.portal.Desktop"
 PREFER_DARK, PREFER_LIGHT = 1, 2
@@ -75,9 +75,10 @@ class Look:
                 for x in range(pixbuf.get_width()):
                     offset = row + x * channels
                     counts[bytes(data[offset:offset + 3])] += 1
-        self.background = tuple(counts.most_common(1)[0][0]) if counts else (0, 0, 0)
-        common = [tuple(colour) for colour, n in counts.items() if n >= LEAST_PIXELS]
-        self.text = max(common, key=lambda c: contrast(c, self.background), default=None)
+        self.background, self.text = (0, 0, 0), None
+        if counts:
+            background, text = background_and_text(counts, LEAST_PIXELS)
+            self.background, self.text = tuple(background), text and tuple(text)
         self.contrast = contrast(self.text, self.background) if self.text else 1.0
         self.is_dark = luminance(self.background) < 0.2
         self.wanted_dark = dark
@@ -97,7 +98,6 @@ class WindowCamera:
         self.display = GdkX11.X11Display.open(session.env["DISPLAY"])
         if self.display is None:
             raise AssertionError("could not open the display for pictures")
-        self.session = session
 
     def look(self, window, dark):
         gdk_window = GdkX11.X11Window.foreign_new_for_display(self.display, int(window, 0))

@@ -27,7 +27,7 @@ import shell_session
 from shell_session import ShellSession, e2e
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from wcag_contrast import contrast  # noqa: E402
+from wcag_contrast import background_and_text, contrast  # noqa: E402
 
 MONITOR = (2560, 1080)
 SCALES = (1, 2)
@@ -277,8 +277,7 @@ def measure_contrast(session, found, path):
         counts = {}
         for pixel in pixels:
             counts[pixel] = counts.get(pixel, 0) + 1
-        background = max(counts, key=counts.get)
-        text = max(counts, key=lambda pixel: contrast(pixel, background))
+        background, text = background_and_text(counts)
         results.append((label["text"], text, background, contrast(text, background)))
     os.remove(path)
     return results

@@ -18,3 +18,12 @@ def luminance(colour):
 def contrast(a, b):
     lighter, darker = sorted((luminance(a), luminance(b)), reverse=True)
     return (lighter + 0.05) / (darker + 0.05)
+
+
+def background_and_text(counts, least=1):
+    """In a picture's colour counts, the colour most of it has and the one, drawn on at least
+    `least` pixels, that stands out from it most: a text's colour and what is behind it."""
+    background = max(counts, key=counts.get)
+    common = [colour for colour, n in counts.items() if n >= least]
+    text = max(common, key=lambda colour: contrast(colour, background), default=None)
+    return background, text
