@@ -66,8 +66,12 @@ void ColorSchemePalette::follow()
         QApplication::setPalette(QPalette());
         m_replaced = false;
     }
-    const auto palette = paletteFor(currentPreference(), QApplication::palette(),
-                                    QApplication::style()->standardPalette());
+    const ColorPreference preference = currentPreference();
+    // Qt before 6.5, and a desktop that states none: the style's palette is not even asked for.
+    if (preference == ColorPreference::None)
+        return;
+    const auto palette =
+        paletteFor(preference, QApplication::palette(), QApplication::style()->standardPalette());
     if (palette) {
         QApplication::setPalette(*palette);
         m_replaced = true;
