@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
+#include <QTimer>
 
 namespace tarrowby {
 
@@ -18,6 +19,9 @@ const QString RequestPrefix = QStringLiteral("show-");
 const QString DraftPrefix = QStringLiteral("draft-");
 // Tokens are short: anything beyond this is no token.
 constexpr qint64 LongestToken = 4096;
+// A later start waits 10 s for its request to be taken.
+constexpr int LookAgainMilliseconds = 100;
+constexpr int LookAgainTimes = 100;
 
 QString requestFile(const QString& folder, const QString& prefix)
 {
@@ -79,6 +83,7 @@ QString ActivationMailbox::leaveRequest(const QString& folder, const QString& ac
 void ActivationMailbox::takeRequests()
 {
     bool taken = false;
+    bool left = false;
     QString token;
     const QDir mailbox(m_folder);
     // Filtered by hand: a name filter would compile a regular expression, which the program
@@ -89,11 +94,22 @@ void ActivationMailbox::takeRequests()
             continue;
         const QString request = mailbox.filePath(name);
         const QString given = tokenIn(request);
-        if (!QFile::remove(request))
+        if (!QFile::remove(request)) {
+            left = true;
             continue;
+        }
         taken = true;
         if (!given.isEmpty())
             token = given;
+    }
+    // Windows refuses to remove a request that its writer, held up by a busy machine, still has
+    // open, and the closing is no change that the folder's watch reports: look again shortly, for
+    // as long as that start waits for an answer.
+    if (!left)
+        m_looksAgain = 0;
+    else if (m_looksAgain < LookAgainTimes) {
+        ++m_looksAgain;
+        QTimer::singleShot(LookAgainMilliseconds, this, &ActivationMailbox::takeRequests);
     }
     if (taken)
         emit activationRequested(token);

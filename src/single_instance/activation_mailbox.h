@@ -44,6 +44,7 @@ private:
 
     const QString m_folder;
     QString m_failure;
+    int m_looksAgain = 0;
 };
 
 } // namespace tarrowby

@@ -37,6 +37,7 @@ private slots:
     void sameFileSameGuard_data();
     void sameFileSameGuard();
     void laterStartsAreHandedOver();
+    void requestHeldOpenIsTakenOnceClosed();
     void deadCopyLeavesNothingThatBlocks_data();
     void deadCopyLeavesNothingThatBlocks();
     void noLockRunsUnguarded();
@@ -154,6 +155,23 @@ void SingleInstanceGuardTest::laterStartsAreHandedOver()
     // Another event runs beside it.
     SingleInstanceGuard other(path(QStringLiteral("config/Tarrowby/holiday.conf")), runtime);
     QCOMPARE(other.claim(), SingleInstanceGuard::Outcome::First);
+}
+
+void SingleInstanceGuardTest::requestHeldOpenIsTakenOnceClosed()
+{
+    // The running copy may look while a later start, held up by a busy machine, still has its
+    // request open: Windows refuses to remove an open file, and its closing is no change that
+    // the folder's watch reports.
+    const QString folder = path(QStringLiteral("runtime/mailbox"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile held(QDir(folder).filePath(QStringLiteral("show-4242")));
+    QVERIFY(held.open(QIODevice::WriteOnly));
+    ActivationMailbox mailbox(folder);
+    QSignalSpy asked(&mailbox, &ActivationMailbox::activationRequested);
+    QCoreApplication::processEvents();
+    held.close();
+    QTRY_COMPARE(asked.count(), 1);
+    QVERIFY(QDir(folder).isEmpty());
 }
 
 void SingleInstanceGuardTest::deadCopyLeavesNothingThatBlocks_data()
