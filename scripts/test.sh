@@ -186,10 +186,11 @@ ctest --test-dir build --output-on-failure --timeout 600
 # a short run of each fuzz target (labelled "fuzz").
 phase "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 # At -O1 with line tables alone, as the sanitizers' authors advise: the reports keep their files and
-# lines, and the compiler does a third less work than for full debug information.
+# lines, and the compiler does a third less work than for full debug information. Without the
+# benchmarks, whose timings mean nothing under the sanitizers; the build above compiles them.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-    -DTARROWBY_SANITIZE=ON -DTARROWBY_FUZZ=ON
+    -DTARROWBY_SANITIZE=ON -DTARROWBY_FUZZ=ON -DTARROWBY_BUILD_BENCHMARKS=OFF
 cmake --build build-asan --parallel
 
 phase "Tests with AddressSanitizer and UndefinedBehaviorSanitizer, and fuzz runs"
