@@ -24,8 +24,14 @@ upstream="${upstream%%-*}"
 # dynamic GL loader has to go too, or the windows platform plugin does not compile. Qt 6.4 builds
 # its DirectWrite font database only along with Direct2D, yet the platform plugin refers to it
 # whenever DirectWrite 3 is found; the plugin's default, the GDI font database, is the one used.
+# Nor the parts of Qt Gui and Qt Widgets that no window of the program shows: the graphics view,
+# MDI, undo stacks, the calendar, wizard, colour and font dialogs and the rarer controls, and the
+# PDF, ODF and Markdown writers and readers. The first run compiles a sixth less for it.
+# Optimised for size, as a program that mostly sleeps wants: smaller libraries in the installer
+# and zip, and less compiling than Qt's default, which builds its core and graphics at -O3.
 configure_options=(
     -DCMAKE_BUILD_TYPE=Release
+    -DFEATURE_optimize_size=ON
     -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF
@@ -46,6 +52,29 @@ configure_options=(
     -DFEATURE_androiddeployqt=OFF
     -DFEATURE_windeployqt=OFF
     -DFEATURE_qmake=OFF
+    -DFEATURE_graphicsview=OFF
+    -DFEATURE_mdiarea=OFF
+    -DFEATURE_undocommand=OFF
+    -DFEATURE_undostack=OFF
+    -DFEATURE_undogroup=OFF
+    -DFEATURE_undoview=OFF
+    -DFEATURE_calendarwidget=OFF
+    -DFEATURE_wizard=OFF
+    -DFEATURE_colordialog=OFF
+    -DFEATURE_fontdialog=OFF
+    -DFEATURE_fontcombobox=OFF
+    -DFEATURE_columnview=OFF
+    -DFEATURE_dial=OFF
+    -DFEATURE_lcdnumber=OFF
+    -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_dockwidget=OFF
+    -DFEATURE_toolbox=OFF
+    -DFEATURE_splashscreen=OFF
+    -DFEATURE_pdf=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
 )
 
 key="$(printf '%s\n' "${configure_options[@]}" | cat - "$here/mingw-toolchain.cmake" |
