@@ -26,7 +26,7 @@ upstream="${upstream%%-*}"
 # whenever DirectWrite 3 is found; the plugin's default, the GDI font database, is the one used.
 # Nor the parts of Qt Gui and Qt Widgets that no window of the program shows: the graphics view,
 # MDI, undo stacks, the calendar, wizard, colour and font dialogs and the rarer controls, and the
-# PDF, ODF and Markdown writers and readers. The first run compiles a sixth less for it.
+# PDF, ODF and Markdown writers and readers: 999 steps to build instead of 1050.
 # Optimised for size, as a program that mostly sleeps wants: smaller libraries in the installer
 # and zip, and less compiling than Qt's default, which builds its core and graphics at -O3.
 configure_options=(
